@@ -1,0 +1,92 @@
+#include "settings/TextFile.h"
+
+#include <cstdarg>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace gc {
+
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+    namespace fs = std::filesystem;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    const int fd = mkstemp(tmpl.data());
+    if (fd < 0) return false;
+    bool ok = true;
+    size_t done = 0;
+    while (ok && done < content.size()) {
+        const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+        if (n <= 0)
+            ok = false;
+        else
+            done += static_cast<size_t>(n);
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    // mkstemp creates the file for the owner only; a settings file is an ordinary document.
+    std::error_code ec;
+    if (ok) {
+        fs::permissions(tmpl,
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read,
+                        ec);
+        ok = std::rename(tmpl.c_str(), path.c_str()) == 0;
+    }
+    if (!ok) fs::remove(tmpl, ec);
+    return ok;
+}
+
+void AppendF(std::string& out, const char* format, ...) {
+    char buffer[512];
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int n = std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    if (n < 0) {
+        va_end(copy);
+        return;
+    }
+    if (static_cast<size_t>(n) < sizeof buffer) {
+        out.append(buffer, static_cast<size_t>(n));
+    } else {
+        std::string big(static_cast<size_t>(n) + 1, '\0');
+        std::vsnprintf(big.data(), big.size(), format, copy);
+        out.append(big.data(), static_cast<size_t>(n));
+    }
+    va_end(copy);
+}
+
+TextPieceReader::TextPieceReader(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return;
+    file_ = std::fopen(path.c_str(), "rb");
+}
+
+TextPieceReader::~TextPieceReader() {
+    if (file_ != nullptr) std::fclose(file_);
+}
+
+int TextPieceReader::GetChar() {
+    const int c = std::getc(file_);
+    if (c != '\r') return c;
+    const int next = std::getc(file_);
+    if (next == '\n') return '\n';
+    if (next != EOF) std::ungetc(next, file_);
+    return '\r';
+}
+
+bool TextPieceReader::Next(std::string& piece, size_t maxPiece) {
+    piece.clear();
+    if (file_ == nullptr) return false;
+    while (piece.size() < maxPiece) {
+        const int c = GetChar();
+        if (c == EOF) break;
+        piece.push_back(static_cast<char>(c));
+        if (c == '\n') break;
+    }
+    return !piece.empty();
+}
+
+} // namespace gc
