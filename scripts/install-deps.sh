@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Installs, as root on Debian 12, what building and testing the configurator needs.
 set -euo pipefail
-pkgs=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev qt6-base-dev
-      clang libclang-rt-14-dev xvfb xauth)
+pkgs=(build-essential cmake libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
