@@ -1,11 +1,8 @@
 #include "settings/SettingsFile.h"
 
+#include "settings/NumberScan.h"
 #include "settings/TextFile.h"
 
-#include <cctype>
-#include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 namespace gc {
@@ -106,84 +103,6 @@ bool WriteSettingsFile(const DdcSettings& s, int moduleType, const std::filesyst
 
 namespace {
 
-int32_t Saturate(long long v) {
-    if (v > INT32_MAX) return INT32_MAX;
-    if (v < INT32_MIN) return INT32_MIN;
-    return static_cast<int32_t>(v);
-}
-
-// One integer in the given base, strtol-style; false when no digits were found. Values beyond
-// 32 bits saturate.
-bool ParseInt(const char*& p, int base, int32_t& value) {
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(p, &end, base);
-    if (end == p) return false;
-    p = end;
-    value = Saturate(v);
-    return true;
-}
-
-bool ParseReal(const char*& p, float& value) {
-    char* end = nullptr;
-    const float v = std::strtof(p, &end);
-    if (end == p) return false;
-    p = end;
-    value = v;
-    return true;
-}
-
-// strtof/strtoll also take "inf", "nan" and hexadecimal floats or "0x" integers where a plain
-// scan of a decimal number would not; keep to what a decimal scan accepts.
-bool LooksDecimalInt(const char* p) {
-    while (std::isspace(static_cast<unsigned char>(*p)))
-        ++p;
-    if (*p == '+' || *p == '-') ++p;
-    return std::isdigit(static_cast<unsigned char>(*p)) != 0;
-}
-
-bool LooksDecimalReal(const char* p) {
-    while (std::isspace(static_cast<unsigned char>(*p)))
-        ++p;
-    if (*p == '+' || *p == '-') ++p;
-    if (*p == '.') ++p;
-    return std::isdigit(static_cast<unsigned char>(*p)) != 0;
-}
-
-int32_t ScalarInt(const char* p) {
-    while (std::isspace(static_cast<unsigned char>(*p)))
-        ++p;
-    int32_t v = 0;
-    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))
-        ParseInt(p, 16, v);
-    else if (LooksDecimalInt(p))
-        ParseInt(p, 10, v);
-    return v;
-}
-
-float ScalarReal(const char* p) {
-    float v = 0.0f;
-    if (LooksDecimalReal(p)) ParseReal(p, v);
-    return v;
-}
-
-// Reads up to four numbers; the channels the line does not reach keep their values.
-void PerChannelInts(const char* p, IntPerChannel& values) {
-    for (int n = 0; n < kChannels; ++n) {
-        int32_t v = 0;
-        if (!LooksDecimalInt(p) || !ParseInt(p, 10, v)) return;
-        values[n] = v;
-    }
-}
-
-void PerChannelReals(const char* p, RealPerChannel& values) {
-    for (int n = 0; n < kChannels; ++n) {
-        float v = 0.0f;
-        if (!LooksDecimalReal(p) || !ParseReal(p, v)) return;
-        values[n] = v;
-    }
-}
-
 void ApplyPiece(DdcSettings& s, std::string_view piece) {
     for (const SettingsKeyRow& row : SettingsKeyTable) {
         const size_t k = std::strlen(row.keyword);
@@ -195,14 +114,15 @@ void ApplyPiece(DdcSettings& s, std::string_view piece) {
             s.SetPfirFileName(row.textChannel, name);
         } else if (row.shape == SettingShape::Scalar) {
             if (row.type == SettingType::Int)
-                s.*row.intScalar = ScalarInt(rest.c_str());
+                s.*row.intScalar = ScanScalarInt(rest.c_str());
             else
-                s.*row.realScalar = ScalarReal(rest.c_str());
+                s.*row.realScalar = ScanScalarReal(rest.c_str());
         } else {
+            // The channels a short line does not reach keep their values.
             if (row.type == SettingType::Int)
-                PerChannelInts(rest.c_str(), s.*row.intPerChannel);
+                ScanDecimalInts(rest.c_str(), (s.*row.intPerChannel).data(), kChannels);
             else
-                PerChannelReals(rest.c_str(), s.*row.realPerChannel);
+                ScanDecimalReals(rest.c_str(), (s.*row.realPerChannel).data(), kChannels);
         }
         return; // no keyword begins another, so a piece sets at most one setting
     }

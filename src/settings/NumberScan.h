@@ -1,0 +1,28 @@
+// Number scanning shared by the line-oriented readers (settings file, register table files).
+// The rules are those of the files' original printf/scanf round trip, made safe: values beyond
+// 32 bits saturate instead of being undefined, and "inf", "nan" or hexadecimal floats, which a
+// plain decimal scan would not take, are not taken here either.
+#pragma once
+
+#include <cstdint>
+
+namespace gc {
+
+// A single integer value: white space skipped, then "0x"/"0X" reads hexadecimal, anything else
+// decimal with an optional sign; the number ends at the first character that is no digit of its
+// base. No digits give 0.
+int32_t ScanScalarInt(const char* text);
+
+// A single decimal real (sign, fraction, exponent), nearest 32-bit float; no number gives 0.
+// A value beyond the float range comes back as an infinity.
+float ScanScalarReal(const char* text);
+
+// Up to `count` white-space separated decimal integers, as "%d%d%d%d" scans them (no
+// hexadecimal). Stops at the first text that is no number; the values not reached are left as
+// they were. Returns how many were read.
+int ScanDecimalInts(const char* text, int32_t* values, int count);
+
+// The same for decimal reals ("%f%f%f%f").
+int ScanDecimalReals(const char* text, float* values, int count);
+
+} // namespace gc
