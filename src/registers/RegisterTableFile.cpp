@@ -1,0 +1,122 @@
+#include "registers/RegisterTableFile.h"
+
+#include "settings/NumberScan.h"
+#include "settings/TextFile.h"
+
+#include <cmath>
+#include <cstdint>
+#include <string_view>
+
+namespace gc {
+
+namespace {
+
+void AppendValue(std::string& out, const RegisterFieldStore& store, const FieldRow& row,
+                 int channel, const char* intFormat, const char* realFormat) {
+    if (row.type == FieldReal32)
+        AppendF(out, realFormat, ReadFieldReal(store, row, channel));
+    else // every integer type fits an int: 16-bit unsigned and signed, 32-bit signed
+        AppendF(out, intFormat, static_cast<int>(ReadFieldInt(store, row, channel)));
+}
+
+// The name a line gives: its characters up to the first blank, tab or line end.
+std::string_view FirstWord(std::string_view line) {
+    const size_t end = line.find_first_of(" \t\r\n");
+    return end == std::string_view::npos ? line : line.substr(0, end);
+}
+
+// Stores the value(s) after the name. A single integer may be written in hexadecimal ("0x4");
+// a per-channel line is scanned as "%d%d%d%d" (or "%f..."), and the channels a short line does
+// not reach keep their values.
+void ReadValues(RegisterFieldStore& store, const FieldRow& row, const char* text) {
+    if (row.shape == ShapeSingle) {
+        if (row.type == FieldReal32)
+            WriteFieldReal(store, row, 0, ScanScalarReal(text));
+        else
+            WriteFieldInt(store, row, 0, ScanScalarInt(text));
+        return;
+    }
+    if (row.type == FieldReal32) {
+        float values[kFieldChannels] = {};
+        const int n = ScanDecimalReals(text, values, kFieldChannels);
+        for (int c = 0; c < n; ++c)
+            WriteFieldReal(store, row, c, values[c]);
+    } else {
+        int32_t values[kFieldChannels] = {};
+        const int n = ScanDecimalInts(text, values, kFieldChannels);
+        for (int c = 0; c < n; ++c)
+            WriteFieldInt(store, row, c, values[c]);
+    }
+}
+
+int32_t TruncToInt32(long double value) {
+    if (std::isnan(value)) return 0;
+    if (value >= 2147483647.0L) return INT32_MAX;
+    if (value <= -2147483648.0L) return INT32_MIN;
+    return static_cast<int32_t>(value);
+}
+
+} // namespace
+
+std::string FormatFieldTable(FieldTable table, const RegisterFieldStore& store) {
+    std::string out;
+    out.reserve(table.size() * 64);
+    for (const FieldRow& row : table) {
+        const std::string name(row.name);
+        if (row.shape == ShapeSingle) {
+            AppendF(out, "%-22s ", name.c_str());
+            AppendValue(out, store, row, 0, "%d", "%f");
+        } else {
+            AppendF(out, "%-25s", name.c_str());
+            for (int c = 0; c < kFieldChannels; ++c)
+                AppendValue(out, store, row, c, "%-8d", "%-12f");
+        }
+        out += "\r\n";
+    }
+    return out;
+}
+
+bool WriteRegisterTable(const std::filesystem::path& path, const RegisterFieldStore& store) {
+    return WriteFileAtomically(path, FormatFieldTable(RegisterFieldTable(), store));
+}
+
+bool ReadRegisterTable(const std::filesystem::path& path, RegisterFieldStore& store) {
+    TextPieceReader reader(path);
+    if (!reader.IsOpen()) return false;
+    const FieldTable table = RegisterFieldTable();
+    std::string piece;
+    while (reader.Next(piece, kTablePiece)) {
+        const std::string_view line = AsCString(piece);
+        const std::string_view name = FirstWord(line);
+        const int row = FindField(table, name);
+        if (row >= 0) ReadValues(store, table[static_cast<size_t>(row)], line.data() + name.size());
+    }
+    return true;
+}
+
+bool ReadToolTable(const std::filesystem::path& path, ComparisonFieldStore& store) {
+    TextPieceReader reader(path);
+    if (!reader.IsOpen()) return false;
+    const FieldTable table = ComparisonFieldTable();
+    std::string piece;
+    // Lines past the last row have no row to belong to.
+    for (size_t k = 0; k < table.size() && reader.Next(piece, kTablePiece); ++k) {
+        const std::string_view line = AsCString(piece);
+        const std::string_view name = FirstWord(line);
+        if (name == table[k].name) ReadValues(store, table[k], line.data() + name.size());
+    }
+    return true;
+}
+
+void ApplyTableToSettings(const RegisterFieldStore& store, DdcSettings& s) {
+    s.SystemClock = TruncToInt32(static_cast<long double>(store.fck) * 1e6L);
+    for (size_t c = 0; c < kChannels; ++c) {
+        // freq carries the down-conversion sign: the tuning frequency is its negation.
+        s.FreqNCO[c] = TruncToInt32(-(static_cast<long double>(store.freq[c]) * 1e6L));
+        s.CicDec[c] = store.cic_dec[c];
+        s.FirDec[c] = store.fir_dec[c];
+        s.Gain[c] = store.gain[c];
+    }
+}
+
+} // namespace gc
