@@ -1,0 +1,183 @@
+#include "filters/ChannelResponse.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace gc {
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr double kFloorPfir = 1e-300;
+
+// The ratio of sines that a CIC stage contributes, with its nulls floored: values just below
+// 0.001 and every negative lobe are turned positive, and anything under 0.0001 (a null, or the
+// tiny values the negation made) becomes 0.0001. Five stages: the fifth power.
+double CicStages(double q) {
+    if (q < 0.001) q = -q;
+    if (q == 0.0 || q < 0.0001) q = 0.0001;
+    return std::pow(q, 5.0);
+}
+
+int ValidStretch(int z) {
+    return std::max(z, 1);
+}
+
+} // namespace
+
+ResponseArray CicResponse(int z, int32_t r) {
+    z = ValidStretch(z);
+    ResponseArray out{};
+    const double w = kPi / (2.0 * kPlotPoints);
+    const double rz = static_cast<double>(r) / z;
+    for (int i = 1; i < kPlotPoints; ++i)
+        out[static_cast<size_t>(i)] = CicStages(std::sin(rz * i * w) / std::sin(i * w / z));
+    out[0] = out[1];
+    return out;
+}
+
+ResponseArray CicBandResponse(int m, int32_t r) {
+    r = std::max(r, 1);
+    ResponseArray out{};
+    const double a = static_cast<double>(m) * kPlotPoints;
+    const double w = kPi / (2.0 * r * kPlotPoints);
+    for (int i = 1; i < kPlotPoints; ++i) {
+        const double f = i + a;
+        out[static_cast<size_t>(i)] = CicStages(std::sin(f * r * w) / std::sin(f * w));
+    }
+    out[0] = out[1];
+    return out;
+}
+
+ResponseArray PfirResponse(std::span<const int32_t> taps, int count, double x, int offset, int z) {
+    z = ValidStretch(z);
+    const int n = std::clamp(count, 0, static_cast<int>(taps.size()));
+    ResponseArray out;
+    if (n == 0) {
+        out.fill(kFloorPfir);
+        return out;
+    }
+    // For point i the taps are a polynomial in w_i = e^(i phi_i), evaluated by Horner's rule for
+    // all 256 points side by side: one complex multiply-add per tap and point instead of a
+    // cosine and a sine, and the loop over the points vectorises. The rounding error grows
+    // with the tap count only (about 512 ulp of the taps' magnitude sum), far below what the
+    // plots resolve.
+    alignas(64) std::array<double, kPlotPoints> wr, wi, ar, ai;
+    const double last = taps[static_cast<size_t>(n - 1)];
+    for (int i = 0; i < kPlotPoints; ++i) {
+        const double phi = static_cast<double>(int64_t{i} + offset) / z * x;
+        wr[static_cast<size_t>(i)] = std::cos(phi);
+        wi[static_cast<size_t>(i)] = std::sin(phi);
+        ar[static_cast<size_t>(i)] = last;
+        ai[static_cast<size_t>(i)] = 0.0;
+    }
+    for (int j = n - 2; j >= 0; --j) {
+        const double t = taps[static_cast<size_t>(j)];
+        for (size_t i = 0; i < kPlotPoints; ++i) {
+            const double re = ar[i] * wr[i] - ai[i] * wi[i] + t;
+            const double im = ar[i] * wi[i] + ai[i] * wr[i];
+            ar[i] = re;
+            ai[i] = im;
+        }
+    }
+    for (size_t i = 0; i < kPlotPoints; ++i) {
+        const double e = std::sqrt(ar[i] * ar[i] + ai[i] * ai[i]);
+        out[i] = e > 0.0 ? e : kFloorPfir;
+    }
+    return out;
+}
+
+ResponseArray PfirResponseDirect(std::span<const int32_t> taps, int count, double x, int offset,
+                                 int z) {
+    z = ValidStretch(z);
+    const int n = std::clamp(count, 0, static_cast<int>(taps.size()));
+    ResponseArray out;
+    for (int i = 0; i < kPlotPoints; ++i) {
+        double c = 0.0;
+        double s = 0.0;
+        for (int j = 0; j < n; ++j) {
+            const double theta = static_cast<double>(j * (int64_t{i} + offset)) / z * x;
+            c += taps[static_cast<size_t>(j)] * std::cos(theta);
+            s += taps[static_cast<size_t>(j)] * std::sin(theta);
+        }
+        const double e = std::sqrt(c * c + s * s);
+        out[static_cast<size_t>(i)] = e > 0.0 ? e : kFloorPfir;
+    }
+    return out;
+}
+
+double MainPfirPhaseStep(int32_t r) {
+    return r * kPi / kPlotPoints;
+}
+
+double PfirWindowPhaseStep() {
+    return kPi / kPlotPoints;
+}
+
+ChannelResponseArrays ChannelResponse(const ChannelFilter& filter, int32_t cicDec, int z) {
+    ChannelResponseArrays a;
+    a.cic = CicResponse(z, cicDec);
+    a.channel = a.cic;
+    a.pfir =
+        PfirResponse(filter.PfirTaps, filter.summary.usedLength, MainPfirPhaseStep(cicDec), 0, z);
+    for (size_t i = 0; i < kPlotPoints; ++i)
+        a.channel[i] *= a.pfir[i];
+    return a;
+}
+
+ChannelResponseArrays ChannelResponse(const DdcSettings& settings, const ChannelFilter& filter,
+                                      int channel, int z) {
+    const size_t c = channel >= 0 && channel < kChannels ? static_cast<size_t>(channel) : 0;
+    return ChannelResponse(filter, settings.CicDec[c], z);
+}
+
+ResponseArray PfirWindowResponse(const ChannelFilter& filter, int z) {
+    return PfirResponse(filter.PfirTaps, filter.summary.usedLength, PfirWindowPhaseStep(), 0, z);
+}
+
+double LargestEntry(const ResponseArray& response) {
+    double largest = 0.0;
+    for (const double e : response)
+        if (e > largest) largest = e;
+    return largest;
+}
+
+ResponseArray NormalisedDb(const ResponseArray& response) {
+    ResponseArray db{};
+    const double largest = LargestEntry(response);
+    if (!(largest > 0.0)) return db;
+    for (size_t i = 0; i < kPlotPoints; ++i)
+        db[i] = 20.0 * std::log10(response[i] / largest);
+    return db;
+}
+
+int MainBandEdge(int z, int32_t cicDec, int32_t firDec) {
+    if (cicDec < 1 || firDec < 1) return -1;
+    return static_cast<int>(int64_t{kPlotPoints} * ValidStretch(z) / cicDec / firDec);
+}
+
+int CicBandEdge(int z, int32_t cicDec) {
+    if (cicDec < 1) return -1;
+    return static_cast<int>(int64_t{kPlotPoints} * ValidStretch(z) / cicDec);
+}
+
+int PfirBandEdge(int z, int32_t firDec) {
+    if (firDec < 1) return -1;
+    return static_cast<int>(int64_t{kPlotPoints} * ValidStretch(z) / firDec);
+}
+
+FoldedCicResponse CicFoldedResponse(int32_t r) {
+    r = std::clamp(r, 1, DdcSettings::CicDecMax);
+    FoldedCicResponse folded;
+    folded.bands.reserve(static_cast<size_t>(r));
+    for (int m = 0; m < r; ++m) {
+        ResponseArray band = CicBandResponse(m, r);
+        if (m % 2 != 0) std::reverse(band.begin(), band.end());
+        folded.bands.push_back(band);
+    }
+    folded.reference = LargestEntry(folded.bands.front());
+    return folded;
+}
+
+} // namespace gc
