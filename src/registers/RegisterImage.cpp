@@ -1,6 +1,7 @@
 #include "registers/RegisterImage.h"
 
-#include <cmath>
+#include "registers/CoefficientMemory.h"
+
 #include <span>
 
 namespace gc {
@@ -197,26 +198,6 @@ void EmitRegisters(RegisterImage& image, uint16_t page, uint16_t regBase, const 
     }
 }
 
-// The word the chip gets for a coefficient memory entry. With the chirp option on, the entry
-// (a signed tap) is scaled by scaleFir and cut back to 16 bits; the product of a 16-bit tap and
-// a float is exact in double, so only the truncation rounds. A scale that makes the product
-// leave the 32-bit range (or NaN) is saturated first rather than converted out of range.
-uint16_t EmittedCoefficientWord(uint16_t entry, const CoefficientEmission& emission) {
-    if (!emission.chirp) return entry;
-    const double product =
-        static_cast<double>(static_cast<int16_t>(entry)) * static_cast<double>(emission.scaleFir);
-    int64_t truncated = 0;
-    if (std::isnan(product))
-        truncated = 0;
-    else if (product >= 2147483647.0)
-        truncated = 2147483647;
-    else if (product <= -2147483648.0)
-        truncated = -2147483648LL;
-    else
-        truncated = static_cast<int64_t>(product);
-    return static_cast<uint16_t>(static_cast<uint64_t>(truncated) & 0xFFFF);
-}
-
 void EmitPage(RegisterImage& image, uint16_t page, const PageWords& words) {
     for (size_t j = 0; j < words.size(); ++j)
         image.append(page, static_cast<uint16_t>(0x10 + j), words[j]);
@@ -234,7 +215,7 @@ void BuildRegisterImage(RegisterImage& image, const RegisterFieldStore& store,
         for (size_t i = 0; i < 16; ++i) {
             PageWords row = pages.memory[c][i];
             for (uint16_t& word : row)
-                word = EmittedCoefficientWord(word, emission);
+                word = EmittedCoefficient(word, emission);
             EmitPage(image, static_cast<uint16_t>(p + i), row);
         }
         EmitPage(image, static_cast<uint16_t>(p + 0x10), pages.orderPage[c]);

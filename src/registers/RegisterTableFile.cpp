@@ -1,9 +1,9 @@
 #include "registers/RegisterTableFile.h"
 
+#include "registers/Truncation.h"
 #include "settings/NumberScan.h"
 #include "settings/TextFile.h"
 
-#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -47,13 +47,6 @@ void ReadValues(RegisterFieldStore& store, const FieldRow& row, const char* text
         for (int c = 0; c < n; ++c)
             WriteFieldInt(store, row, c, values[c]);
     }
-}
-
-int32_t TruncToInt32(long double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= 2147483647.0L) return INT32_MAX;
-    if (value <= -2147483648.0L) return INT32_MIN;
-    return static_cast<int32_t>(value);
 }
 
 } // namespace
@@ -109,10 +102,10 @@ bool ReadToolTable(const std::filesystem::path& path, ComparisonFieldStore& stor
 }
 
 void ApplyTableToSettings(const RegisterFieldStore& store, DdcSettings& s) {
-    s.SystemClock = TruncToInt32(static_cast<long double>(store.fck) * 1e6L);
+    s.SystemClock = TruncSaturated<int32_t>(static_cast<long double>(store.fck) * 1e6L);
     for (size_t c = 0; c < kChannels; ++c) {
         // freq carries the down-conversion sign: the tuning frequency is its negation.
-        s.FreqNCO[c] = TruncToInt32(-(static_cast<long double>(store.freq[c]) * 1e6L));
+        s.FreqNCO[c] = TruncSaturated<int32_t>(-(static_cast<long double>(store.freq[c]) * 1e6L));
         s.CicDec[c] = store.cic_dec[c];
         s.FirDec[c] = store.fir_dec[c];
         s.Gain[c] = store.gain[c];
