@@ -147,7 +147,8 @@ constexpr PackRow<M> kCicMixRegisters[] = {
     F<M>(6, &M::dith_test, 15),     F<M>(7, &M::ncic, 0),
     F<M>(7, &M::cic_sync, 12),
 };
-// Bit 15 of the CIC control register (R+0) is never set: no field of the block lives there.
+// Bit 15 of the CIC control register (R+0) is never set: no field lives there, and a wide
+// field shifted past bit 14 must not reach it.
 constexpr uint16_t kCicControlMask = 0x7FFF;
 
 // Receive noise page 0x81.
