@@ -21,7 +21,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         else
             done += static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
+    // No fsync: the rename already keeps a reader from ever seeing a half-written file, and a
+    // flush to the platters per save would make saving several times slower than the write.
     if (::close(fd) != 0) ok = false;
     // mkstemp creates the file for the owner only; a settings file is an ordinary document.
     std::error_code ec;
