@@ -1,7 +1,210 @@
-// gc5016cli: the configurator's headless command-line tool.
-#include <cstdio>
+// gc5016cli: the configurator's headless command-line tool. Every command starts up the way the
+// desktop program does, with the given settings file in place of CONFIGS/std.lab.
+#include "settings/Actions.h"
+#include "settings/Workspace.h"
 
-int main() {
-    std::puts("usage: gc5016cli [--workdir DIR] [--module N] COMMAND ARGS");
-    return 0;
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#ifndef GC_MODULE_TYPE
+#define GC_MODULE_TYPE 0
+#endif
+
+namespace {
+
+constexpr int kExitOk = 0;
+constexpr int kExitUsage = 1;
+constexpr int kExitRefused = 2;
+constexpr int kExitUnreadable = 3;
+constexpr int kExitWriteFailed = 4;
+
+const char* const kUsage =
+    "usage: gc5016cli [--workdir DIR] [--module N] COMMAND ARGS\n"
+    "\n"
+    "Every command first starts up as the configurator does, with IN.lab in place of\n"
+    "CONFIGS/std.lab, loading the coefficient files from DIR/FILTERS.\n"
+    "\n"
+    "options:\n"
+    "  --workdir DIR   working folder (default: the current folder)\n"
+    "  --module N      module type 0..3: 0 Lorvane, 1 Quessil, 2 Tamprex, 3 Dorvik\n"
+    "                  (default: the build's)\n"
+    "  --help          show this text\n"
+    "\n"
+    "commands:\n"
+    "  save IN.lab OUT.lab      write OUT.lab and the program file beside it, as \"Записать\"\n"
+    "  table IN.lab OUT.tbl     write the register table\n"
+    "  response IN.lab [--channel A|B|C|D] [--zoom Z]\n"
+    "                           CSV of the channel's CIC, PFIR and channel response\n"
+    "  fit IN.lab               one line per channel on how its PFIR filter fits\n"
+    "  cmdfile IN.lab OUT       write the vendor tool's command file\n"
+    "  gc101 FILE.gc101 IN.lab OUT.prg\n"
+    "                           convert a gc101 image into a program file\n"
+    "  roundtrip IN.lab         run the vendor tool in DIR/FILTERS and compare its results\n"
+    "\n"
+    "exit status: 0 success, 1 bad arguments, 2 refused by a decimation rule,\n"
+    "3 settings file unreadable, 4 a file could not be written\n";
+
+int Usage(const char* problem) {
+    if (problem != nullptr) std::fprintf(stderr, "gc5016cli: %s\n", problem);
+    std::fputs(kUsage, stderr);
+    return kExitUsage;
+}
+
+void PrintLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+bool ParseInt(const char* text, long lo, long hi, long& value) {
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(text, &end, 10);
+    if (errno != 0 || end == text || *end != '\0' || v < lo || v > hi) return false;
+    value = v;
+    return true;
+}
+
+struct Invocation {
+    std::filesystem::path workdir = ".";
+    int moduleType = GC_MODULE_TYPE;
+    std::string command;
+    std::vector<std::string> args;
+};
+
+// Starts up on IN.lab; false (after saying why) when IN.lab cannot be read.
+bool StartUp(gc::Workspace& ws, const Invocation& inv, const std::string& settingsPath) {
+    ws.moduleType = inv.moduleType;
+    ws.workDir = inv.workdir;
+    const gc::StartUpResult r = gc::RunStartUp(ws, settingsPath);
+    for (const auto& error : r.coefficientErrors)
+        PrintLines(error);
+    if (!r.settingsRead) {
+        std::fprintf(stderr, "gc5016cli: cannot read settings file %s\n", settingsPath.c_str());
+        return false;
+    }
+    return true;
+}
+
+int CmdSave(gc::Workspace& ws, const Invocation& inv) {
+    const gc::SaveResult r = gc::SaveConfiguration(ws, inv.args[1]);
+    if (!r.refusal.empty()) {
+        PrintLines(r.refusal);
+        return kExitRefused;
+    }
+    int status = kExitOk;
+    if (!r.settingsWritten) {
+        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[1].c_str());
+        status = kExitWriteFailed;
+    }
+    if (!r.programWritten) {
+        std::fprintf(stderr, "gc5016cli: cannot write %s\n", r.programPath.c_str());
+        status = kExitWriteFailed;
+    }
+    return status;
+}
+
+int CmdTable(gc::Workspace& ws, const Invocation& inv) {
+    if (!gc::WriteRegisterTableOf(ws, inv.args[1])) {
+        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[1].c_str());
+        return kExitWriteFailed;
+    }
+    return kExitOk;
+}
+
+int CmdResponse(gc::Workspace& ws, const Invocation& inv, int channel, int zoom) {
+    const gc::ResponseTable t = gc::ComputeResponseTable(ws, channel, zoom);
+    std::string out = "point,freq_hz,cic,pfir,channel\n";
+    char line[160];
+    for (size_t i = 0; i < t.cic.size(); ++i) {
+        std::snprintf(line, sizeof line, "%zu,%.17g,%.17g,%.17g,%.17g\n", i, t.freqHz[i], t.cic[i],
+                      t.pfir[i], t.channel[i]);
+        out += line;
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    (void)inv;
+    return kExitOk;
+}
+
+int CmdFit(gc::Workspace& ws) {
+    for (int c = 0; c < gc::kChannels; ++c)
+        std::printf("%s\n", gc::DescribeFit(ws, c).c_str());
+    return kExitOk;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Invocation inv;
+    int channel = 0;
+    long zoom = 1;
+    bool haveChannel = false, haveZoom = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return kExitOk;
+        } else if (a == "--workdir") {
+            if (!hasValue) return Usage("--workdir needs a folder");
+            inv.workdir = argv[++i];
+        } else if (a == "--module") {
+            long m = 0;
+            if (!hasValue || !ParseInt(argv[++i], 0, 3, m)) return Usage("--module needs 0..3");
+            inv.moduleType = static_cast<int>(m);
+        } else if (a == "--channel") {
+            if (!hasValue) return Usage("--channel needs A, B, C or D");
+            const std::string_view v = argv[++i];
+            if (v.size() != 1 || v[0] < 'A' || v[0] > 'D')
+                return Usage("--channel needs A, B, C or D");
+            channel = v[0] - 'A';
+            haveChannel = true;
+        } else if (a == "--zoom") {
+            if (!hasValue || !ParseInt(argv[++i], 1, 4096, zoom))
+                return Usage("--zoom needs an integer 1..4096");
+            haveZoom = true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return Usage(("unknown option " + std::string(a)).c_str());
+        } else if (inv.command.empty()) {
+            inv.command = a;
+        } else {
+            inv.args.emplace_back(a);
+        }
+    }
+    if (inv.command.empty()) return Usage("no command given");
+
+    struct Command {
+        const char* name;
+        size_t argCount;
+    };
+    static const Command kCommands[] = {{"save", 2},    {"table", 2}, {"response", 1}, {"fit", 1},
+                                        {"cmdfile", 2}, {"gc101", 3}, {"roundtrip", 1}};
+    const Command* cmd = nullptr;
+    for (const Command& c : kCommands)
+        if (inv.command == c.name) cmd = &c;
+    if (cmd == nullptr) return Usage(("unknown command " + inv.command).c_str());
+    if (inv.args.size() != cmd->argCount)
+        return Usage((inv.command + ": wrong number of arguments").c_str());
+    if ((haveChannel || haveZoom) && inv.command != "response")
+        return Usage("--channel and --zoom belong to the response command");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(inv.workdir, ec))
+        return Usage(("no such working folder: " + inv.workdir.string()).c_str());
+
+    // The settings file is the first argument, except for gc101 where it is the second.
+    const std::string& settingsPath = inv.command == "gc101" ? inv.args[1] : inv.args[0];
+    auto ws = std::make_unique<gc::Workspace>();
+    if (!StartUp(*ws, inv, settingsPath)) return kExitUnreadable;
+
+    if (inv.command == "save") return CmdSave(*ws, inv);
+    if (inv.command == "table") return CmdTable(*ws, inv);
+    if (inv.command == "response") return CmdResponse(*ws, inv, channel, static_cast<int>(zoom));
+    if (inv.command == "fit") return CmdFit(*ws);
+    return Usage(("command not available: " + inv.command).c_str());
 }

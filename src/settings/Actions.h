@@ -1,0 +1,80 @@
+// What the configurator does as a whole: start-up, "Записать", "Считать", the shutdown save and
+// the recomputation that every edit ends in. The desktop program and the command-line tool both
+// run these; a window only shows what they return.
+#pragma once
+
+#include "filters/ChannelResponse.h"
+#include "settings/Workspace.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace gc {
+
+using MessageLines = std::vector<std::string>;
+
+// The "FILTERS/" path of a channel's coefficient file, as it is shown in the error window.
+std::string ChannelTapsPath(const Workspace& ws, int channel);
+
+// Loads a channel's coefficient file; on success sets up its PFIR and the `ncoefs` field. On
+// failure the channel keeps its previous filter and the error window's three lines come back.
+// `shownPath` is the path as the caller built it; `path` the file actually opened.
+MessageLines LoadChannel(Workspace& ws, int channel, const std::filesystem::path& path,
+                         const std::string& shownPath);
+// Loads the four channels from FILTERS/ in channel order.
+std::vector<MessageLines> LoadAllChannels(Workspace& ws);
+
+// The register computation on the current model; an empty result, or the conversion message of
+// the manual shift field.
+std::string Recompute(Workspace& ws);
+
+struct StartUpResult {
+    bool settingsRead = false;
+    std::vector<MessageLines> coefficientErrors; // one error window per failing channel
+    std::string shiftError;                      // conversion message of the shift field
+};
+// Start-up: reads the settings file (CONFIGS/std.lab normally), the module type and debug-code
+// cycle, loads the coefficient files, copies sck_div into the channel fields and computes.
+StartUpResult RunStartUp(Workspace& ws, const std::filesystem::path& settingsPath);
+StartUpResult RunStartUp(Workspace& ws);
+
+struct SaveResult {
+    MessageLines refusal; // lines of TErrDecim or TErrMinDecim; nothing was written
+    bool settingsWritten = false;
+    bool programWritten = false;
+    std::filesystem::path programPath;
+};
+// The lines of the two refusal windows of "Записать".
+MessageLines DecimationsDifferLines();
+MessageLines MinimumDecimationLines(int32_t mode);
+// "Записать" once the save dialog has given `settingsPath`: the decimation rules, the PFIR pages,
+// the image, the settings file and beside it the program file.
+SaveResult SaveConfiguration(Workspace& ws, const std::filesystem::path& settingsPath);
+
+struct ReadResult {
+    bool settingsRead = false;
+    std::vector<MessageLines> coefficientErrors;
+    std::string shiftError;
+};
+// "Считать" once the open dialog has given `settingsPath`.
+ReadResult ReadConfiguration(Workspace& ws, const std::filesystem::path& settingsPath);
+
+// Shutdown: stores the working CIC decimations, restores the debug code and writes
+// CONFIGS/std.lab. Writes nothing (and says nothing) when CONFIGS/ is missing.
+bool ShutdownSave(Workspace& ws);
+
+// Register table of the current state ("Write *.tbl" computes first).
+bool WriteRegisterTableOf(Workspace& ws, const std::filesystem::path& path);
+
+struct ResponseTable {
+    std::array<double, kPlotPoints> freqHz{};
+    ResponseArray cic{}, pfir{}, channel{};
+};
+ResponseTable ComputeResponseTable(const Workspace& ws, int channel, int zoom);
+
+// One line on how a channel's filter fits, e.g.
+// "A N=64 symmetric=1 maxLen=256 used=64 passes=2 colour=yellow shift=1 dcGain=0.954000".
+std::string DescribeFit(const Workspace& ws, int channel);
+
+} // namespace gc
