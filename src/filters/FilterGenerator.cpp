@@ -1,0 +1,216 @@
+#include "filters/FilterGenerator.h"
+
+#include "filters/ChannelFilter.h"
+#include "filters/CoefficientFiles.h"
+#include "filters/FixedText.h"
+#include "settings/TextFile.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+#include <unistd.h>
+#include <utility>
+
+namespace gc {
+
+namespace {
+
+constexpr double kTwoPi = 2.0 * std::numbers::pi;
+constexpr double kFourPi = 4.0 * std::numbers::pi;
+
+bool IsChirp(int32_t type) {
+    return type == ChirpRising || type == ChirpFalling;
+}
+
+// Writes several files so that either all of them are replaced or none: each goes to a
+// temporary file in its own folder first, and only when every one of them was written are
+// they renamed into place.
+bool WriteFilesTogether(const std::vector<std::pair<std::filesystem::path, std::string>>& files) {
+    namespace fs = std::filesystem;
+    std::vector<std::string> staged;
+    bool ok = true;
+    for (const auto& [path, content] : files) {
+        const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+        std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+        const int fd = mkstemp(tmpl.data());
+        if (fd < 0) {
+            ok = false;
+            break;
+        }
+        staged.push_back(tmpl);
+        size_t done = 0;
+        while (ok && done < content.size()) {
+            const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
+            if (n <= 0)
+                ok = false;
+            else
+                done += static_cast<size_t>(n);
+        }
+        if (::close(fd) != 0) ok = false;
+        if (!ok) break;
+    }
+    std::error_code ec;
+    for (size_t k = 0; ok && k < staged.size(); ++k) {
+        fs::permissions(staged[k],
+                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                            fs::perms::others_read,
+                        ec);
+        ok = std::rename(staged[k].c_str(), files[k].first.c_str()) == 0;
+        if (ok) staged[k].clear();
+    }
+    for (const std::string& left : staged)
+        if (!left.empty()) fs::remove(left, ec);
+    return ok;
+}
+
+std::string IntLines(const std::vector<int32_t>& values) {
+    std::string text;
+    for (const int32_t v : values)
+        AppendF(text, " %d\r\n", static_cast<int>(v));
+    return text;
+}
+
+std::string RealLines(const std::vector<int32_t>& values) {
+    std::string text;
+    for (const int32_t v : values)
+        AppendF(text, " %f\r\n", static_cast<double>(v));
+    return text;
+}
+
+// Truncation towards zero of a value known to lie within the chirp's amplitude.
+int32_t TruncateTap(double v) {
+    if (!(std::fabs(v) <= kChirpAmplitude)) return 0;
+    return static_cast<int32_t>(v);
+}
+
+} // namespace
+
+FilterGeneratorInputs GeneratorInputsFrom(const DdcSettings& settings) {
+    FilterGeneratorInputs in;
+    in.type = settings.IndexFilter;
+    in.n = settings.NumTapsFilter;
+    in.deviation = settings.Deviation;
+    in.obkatka = settings.Obkatka;
+    const int c = settings.CurrentChannel;
+    in.outputRate = c >= 0 && c < kChannels ? settings.OutputRate[static_cast<size_t>(c)] : 0.0f;
+    return in;
+}
+
+std::vector<int32_t> TestRamp(int32_t type, int n) {
+    std::vector<int32_t> ramp;
+    if (n < 1 || n > kMaxTaps) return ramp;
+    if (type == RampAsymmetric) {
+        for (int k = 1; k <= n; ++k)
+            ramp.push_back(k);
+    } else if (type == RampSymmetricOdd) {
+        const int m = (n + 1) / 2;
+        for (int k = 1; k <= m; ++k)
+            ramp.push_back(k);
+        for (int k = m - 1; k >= 1; --k)
+            ramp.push_back(k);
+    } else if (type == RampSymmetricEven) {
+        const int half = n / 2;
+        for (int k = 1; k <= half; ++k)
+            ramp.push_back(k);
+        for (int k = half; k >= 1; --k)
+            ramp.push_back(k);
+    }
+    return ramp;
+}
+
+double ChirpWindow(int n, int count, int32_t obkatka) {
+    if (obkatka != 1 || count < 1) return 1.0;
+    const double c = kTwoPi / count * (n - count * 0.5);
+    if (c == 0.0) return 1.0;
+    const double sinc = std::sin(c) / c;
+    return sinc * sinc;
+}
+
+std::array<std::string, 4> ChirpTaps::SumTexts() const {
+    return {FormatFixed(sumII, 10, 3), FormatFixed(sumQQ, 10, 3), FormatFixed(sumI, 10, 3),
+            FormatFixed(sumQ, 10, 3)};
+}
+
+ChirpTaps GenerateChirp(const FilterGeneratorInputs& in) {
+    ChirpTaps taps;
+    if (!IsChirp(in.type) || !GeneratorRefusal(in).empty()) return taps;
+    const int n = in.n;
+    const double dev = in.deviation;
+    const float fs = in.outputRate;
+    // (N - 1) * Fs_out is a product of an integer and a float: a float.
+    const float sweepTime = static_cast<float>(n - 1) * fs;
+    double k1;
+    double k2;
+    if (in.type == ChirpRising) {
+        k1 = -dev * 0.5 / fs * kTwoPi;
+        k2 = dev * 0.5 / sweepTime * kFourPi;
+    } else {
+        k1 = dev * 0.5 * kTwoPi / fs;
+        k2 = -dev * 0.5 / sweepTime * kFourPi;
+    }
+    taps.i.resize(static_cast<size_t>(n));
+    taps.q.resize(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const double w = ChirpWindow(k, n, in.obkatka);
+        const double phi = k * k * 0.5 * k2 + k * k1;
+        const int32_t vi = TruncateTap(std::cos(phi) * (w * kChirpAmplitude));
+        const int32_t vq = TruncateTap(std::sin(phi) * (w * kChirpAmplitude));
+        taps.i[static_cast<size_t>(k)] = vi;
+        taps.q[static_cast<size_t>(k)] = vq;
+        taps.sumII += static_cast<float>(vi * vi);
+        taps.sumQQ += static_cast<float>(vq * vq);
+        taps.sumI += static_cast<float>(vi);
+        taps.sumQ += static_cast<float>(vq);
+    }
+    return taps;
+}
+
+std::filesystem::path ApplCopyPath(const std::filesystem::path& chosen) {
+    return chosen.parent_path() / ".." / "Appl" / chosen.filename();
+}
+
+std::array<std::filesystem::path, 2> ChirpFilePaths(const std::filesystem::path& chosen) {
+    const std::string name = chosen.filename().string();
+    const std::string rest = name.size() > 2 ? name.substr(2) : std::string();
+    return {chosen.parent_path() / ("_I" + rest), chosen.parent_path() / ("_Q" + rest)};
+}
+
+std::string GeneratorRefusal(const FilterGeneratorInputs& in) {
+    if (in.type < RampSymmetricEven || in.type > ChirpFalling)
+        return "Неизвестный тип фильтра " + std::to_string(in.type);
+    if (in.n > kMaxTaps) return "Число коэффициентов N = " + std::to_string(in.n) + " больше 512";
+    if (!IsChirp(in.type)) {
+        if (in.n < 1) return "Число коэффициентов N = " + std::to_string(in.n) + " меньше 1";
+        return {};
+    }
+    // The chirp's sweep rate divides by N - 1.
+    if (in.n < 2) return "Для ЛЧМ нужно не меньше 2 коэффициентов, N = " + std::to_string(in.n);
+    if (!(in.outputRate > 0.0f) || !std::isfinite(in.outputRate))
+        return "Выходная частота канала должна быть больше 0";
+    return {};
+}
+
+FilterGenerationResult GenerateFilterFiles(const std::filesystem::path& chosen,
+                                           const FilterGeneratorInputs& inputs) {
+    FilterGenerationResult result;
+    result.refusal = GeneratorRefusal(inputs);
+    if (!result.refusal.empty()) return result;
+
+    std::vector<std::pair<std::filesystem::path, std::string>> files;
+    ChirpTaps chirp;
+    if (IsChirp(inputs.type)) {
+        chirp = GenerateChirp(inputs);
+        const auto paths = ChirpFilePaths(chosen);
+        files = {{paths[0], IntLines(chirp.i)}, {paths[1], IntLines(chirp.q)}};
+    } else {
+        const std::vector<int32_t> ramp = TestRamp(inputs.type, inputs.n);
+        files = {{chosen, IntLines(ramp)}, {ApplCopyPath(chosen), RealLines(ramp)}};
+    }
+    for (const auto& file : files)
+        result.files.push_back(file.first);
+    result.written = WriteFilesTogether(files);
+    if (result.written && IsChirp(inputs.type)) result.chirp = std::move(chirp);
+    return result;
+}
+
+} // namespace gc
