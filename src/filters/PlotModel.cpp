@@ -1,0 +1,248 @@
+#include "filters/PlotModel.h"
+
+#include "filters/FixedText.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gc {
+
+namespace {
+
+// Far below the paint area; keeps the conversion to int defined for any level.
+constexpr double kRowLimit = 1e7;
+
+int32_t Truncate(double v) {
+    if (!(v > -kRowLimit)) return static_cast<int32_t>(-kRowLimit);
+    if (v > kRowLimit) return static_cast<int32_t>(kRowLimit);
+    return static_cast<int32_t>(v);
+}
+
+void ClampState(PlotState& s, PlotKind kind) {
+    s.z = std::clamp(s.z, 1, MaxStretch(kind));
+    s.y = std::clamp(s.y, 1, MaxVerticalStretch(kind));
+    if (s.cursor != -1) s.cursor = std::clamp(s.cursor, 0, kPlotPoints - 1);
+}
+
+// Steps 4 to 8 shared by the three normal views: curve, band edge, cursor lines and readouts.
+void DrawResponse(PlotView& view, const ResponseArray& response, int y, int bandEdge,
+                  PlotState& state, double frequency, int frequencyPrecision,
+                  int frequencyDecimals) {
+    const double largest = LargestEntry(response);
+    view.curves.push_back({false, CurveRows(response, largest, y)});
+    view.bandEdgeX = bandEdge;
+    view.cursorX = state.cursor;
+    if (state.cursor != -1) {
+        const double level = CursorLevel(response, state.cursor);
+        state.cursorHeight = Truncate(-2.0 * level * y);
+        view.cursorFrequencyText = FormatFixed(frequency, frequencyPrecision, frequencyDecimals);
+        view.cursorLevelText = FormatFixed(level, 5, 2);
+    }
+    view.cursorY = state.cursorHeight;
+}
+
+double SafeRate(int32_t systemClock, int32_t divisor) {
+    return static_cast<double>(systemClock) / std::max(divisor, 1);
+}
+
+} // namespace
+
+int MaxStretch(PlotKind kind) {
+    switch (kind) {
+    case PlotKind::Main:
+        return 4096;
+    case PlotKind::Cic:
+        return 512;
+    case PlotKind::Pfir:
+        return 2;
+    }
+    return 1;
+}
+
+int MaxVerticalStretch(PlotKind kind) {
+    return kind == PlotKind::Main ? 512 : 1;
+}
+
+void StretchDouble(PlotState& state, PlotKind kind) {
+    if (state.z < MaxStretch(kind)) state.z *= 2;
+}
+void StretchHalve(PlotState& state) {
+    if (state.z > 1) state.z /= 2;
+}
+void StretchMax(PlotState& state, PlotKind kind) {
+    state.z = MaxStretch(kind);
+}
+void StretchOne(PlotState& state) {
+    state.z = 1;
+}
+void VerticalDouble(PlotState& state, PlotKind kind) {
+    if (state.y < MaxVerticalStretch(kind)) state.y *= 2;
+}
+void VerticalHalve(PlotState& state) {
+    if (state.y > 1) state.y /= 2;
+}
+void VerticalMax(PlotState& state, PlotKind kind) {
+    state.y = MaxVerticalStretch(kind);
+}
+void VerticalOne(PlotState& state) {
+    state.y = 1;
+}
+
+void CursorLeft(PlotState& state) {
+    if (state.cursor != -1 && state.cursor != 0) --state.cursor;
+}
+void CursorRight(PlotState& state) {
+    if (state.cursor != -1 && state.cursor != kPlotPoints - 1) ++state.cursor;
+}
+void CursorPress(PlotState& state, int x, int y) {
+    state.cursor = std::clamp(x, 0, kPlotPoints - 1);
+    state.cursorHeight = std::clamp(y, 0, kPlotHeight - 1);
+    state.following = true;
+}
+void CursorMove(PlotState& state, int x, int y) {
+    if (state.following) CursorPress(state, x, y);
+}
+void CursorRelease(PlotState& state) {
+    state.following = false;
+}
+void HideCursor(PlotState& state) {
+    state.cursor = -1;
+    state.cursorHeight = -1;
+    state.following = false;
+}
+
+std::vector<int32_t> CurveRows(const ResponseArray& response, double largest, int y) {
+    std::vector<int32_t> rows(kPlotPoints, 0);
+    if (!(largest > 0.0)) return rows;
+    for (size_t i = 0; i < kPlotPoints; ++i)
+        rows[i] = -Truncate(std::log10(response[i] / largest) * 40 * y);
+    return rows;
+}
+
+double CursorLevel(const ResponseArray& response, int c) {
+    const double largest = LargestEntry(response);
+    if (!(largest > 0.0)) return 0.0;
+    return 20 *
+           std::log10(response[static_cast<size_t>(std::clamp(c, 0, kPlotPoints - 1))] / largest);
+}
+
+std::array<std::string, 4> StretchDenominators(int z) {
+    return {std::to_string(8 * z), std::to_string(4 * z), std::to_string(8 * z),
+            std::to_string(2 * z)};
+}
+
+std::array<std::string, 4> FrequencyLabelsMhz(double fs, int z) {
+    const double mhz = fs * 1e-6;
+    return {FormatFixed(mhz / (8 * z), 5, 3), FormatFixed(mhz / (4 * z), 5, 3),
+            FormatFixed(mhz * 3 / (8 * z), 5, 3), FormatFixed(mhz / (2 * z), 5, 3)};
+}
+
+std::array<std::string, 7> MainLevelLabels(int y) {
+    std::array<std::string, 7> labels{"0"};
+    for (int k = 1; k <= 6; ++k)
+        labels[static_cast<size_t>(k)] = FormatFixed(-20.0 * k / y, 4, 1);
+    return labels;
+}
+
+std::array<std::string, 7> FixedLevelLabels() {
+    return {"0", "-20", "-40", "-60", "-80", "-100", "-120"};
+}
+
+PlotView MainPlotView(const ResponseArray& channelResponse, int32_t systemClock, int32_t cicDec,
+                      int32_t firDec, PlotState& state) {
+    ClampState(state, PlotKind::Main);
+    const int z = state.z;
+    PlotView view;
+    view.title = "F/Fsinp";
+    view.denominators = StretchDenominators(z);
+    view.frequencyLabels = FrequencyLabelsMhz(systemClock, z);
+    view.levelLabels = MainLevelLabels(state.y);
+    view.stretchText = std::to_string(z);
+    view.verticalStretchText = std::to_string(state.y);
+    const double khz = static_cast<double>(systemClock) * 0.001 / (2 * z) * state.cursor / 256;
+    DrawResponse(view, channelResponse, state.y, MainBandEdge(z, cicDec, firDec), state, khz, 7, 3);
+    return view;
+}
+
+PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state) {
+    ClampState(state, PlotKind::Cic);
+    PlotView view;
+    view.levelLabels = FixedLevelLabels();
+    const double outputRate = SafeRate(systemClock, cicDec);
+    if (state.alias) {
+        view.title = "F/Fsout";
+        view.denominators = {"8", "4", "8", "2"};
+        const double mhz = outputRate * 1e-6;
+        view.frequencyLabels = {FormatFixed(mhz * 0.125, 5, 3), FormatFixed(mhz * 0.25, 5, 3),
+                                FormatFixed(mhz * 0.375, 5, 3), FormatFixed(mhz * 0.5, 5, 3)};
+        view.stretchText = "1";
+        const FoldedCicResponse folded = CicFoldedResponse(cicDec);
+        for (const ResponseArray& band : folded.bands)
+            view.curves.push_back({true, CurveRows(band, folded.reference, 1)});
+        // The cursor stays where the mouse put it: no curve decides its height here.
+        view.cursorX = state.cursor;
+        view.cursorY = state.cursorHeight;
+        if (state.cursor != -1) {
+            view.cursorFrequencyText = FormatFixed(mhz * 0.5 * state.cursor / 256, 6, 4);
+            view.cursorLevelText = FormatFixed(-state.cursorHeight * 0.5, 5, 2);
+        }
+        return view;
+    }
+    const int z = state.z;
+    view.title = "F/Fsinp";
+    view.denominators = StretchDenominators(z);
+    view.frequencyLabels = FrequencyLabelsMhz(systemClock, z);
+    view.stretchText = std::to_string(z);
+    const double mhz = static_cast<double>(systemClock) * 1e-6 / (2 * z) * state.cursor / 256;
+    DrawResponse(view, CicResponse(z, cicDec), 1, CicBandEdge(z, cicDec), state, mhz, 6, 4);
+    return view;
+}
+
+PlotView PfirPlotView(const ChannelFilter& filter, int length, int32_t systemClock, int32_t cicDec,
+                      int32_t firDec, PlotState& state) {
+    ClampState(state, PlotKind::Pfir);
+    length = std::clamp(length, 0, kMaxTaps);
+    PlotView view;
+    if (state.taps) {
+        view.normalControlsVisible = false;
+        view.frequencyLabels = {"64", "128", "192", "256"};
+        int32_t largest = 0;
+        int32_t smallest = 0;
+        for (int j = 0; j < length; ++j) {
+            largest = std::max(largest, filter.PfirTaps[static_cast<size_t>(j)]);
+            smallest = std::min(smallest, filter.PfirTaps[static_cast<size_t>(j)]);
+        }
+        view.levelLabels = {std::to_string(largest), "", "", "", "", "", std::to_string(smallest)};
+        const float scale = static_cast<float>(static_cast<int64_t>(largest) - smallest) / 240.0f;
+        PlotCurve curve;
+        curve.y.reserve(static_cast<size_t>(length));
+        for (int j = 0; j < length; ++j) {
+            const auto below = static_cast<float>(static_cast<int64_t>(largest) -
+                                                  filter.PfirTaps[static_cast<size_t>(j)]);
+            // All taps 0 leave no scale: they are drawn along the top, where the largest is.
+            curve.y.push_back(scale > 0.0f ? Truncate(below / scale) : 0);
+        }
+        view.curves.push_back(std::move(curve));
+        view.cursorX = state.cursor;
+        if (state.cursor != -1) {
+            view.cursorFrequencyText = std::to_string(state.cursor);
+            view.cursorLevelText =
+                std::to_string(filter.PfirTaps[static_cast<size_t>(state.cursor)]);
+        }
+        return view;
+    }
+    const int z = state.z;
+    const double inputRate = SafeRate(systemClock, cicDec);
+    view.title = "F/Fsinp";
+    view.denominators = StretchDenominators(z);
+    view.frequencyLabels = FrequencyLabelsMhz(inputRate, z);
+    view.levelLabels = FixedLevelLabels();
+    view.stretchText = std::to_string(z);
+    const double mhz = inputRate * 1e-6 / (2 * z) * state.cursor / 256;
+    const ResponseArray response =
+        PfirResponse(filter.PfirTaps, length, PfirWindowPhaseStep(), 0, z);
+    DrawResponse(view, response, 1, PfirBandEdge(z, firDec), state, mhz, 5, 3);
+    return view;
+}
+
+} // namespace gc

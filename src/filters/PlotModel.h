@@ -1,0 +1,126 @@
+// What the three response plots show, computed without drawing: the curve's pixel rows, the
+// band-edge line, the axis labels, the cursor lines and readouts, the folded CIC bands and the
+// PFIR taps view. A window keeps one PlotState per plot, turns its buttons and mouse events
+// into the actions below, and paints the PlotView that the view functions return.
+//
+// Geometry: a paint area 240 pixels high and 257 (256 in the CIC window) wide, y downwards;
+// point i of a curve is drawn at x = i. 20 dB take 40 pixels at a vertical stretch of 1, and
+// 0 dB is the top edge.
+#pragma once
+
+#include "filters/ChannelFilter.h"
+#include "filters/ChannelResponse.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace gc {
+
+enum class PlotKind { Main, Cic, Pfir };
+
+inline constexpr int kPlotHeight = 240;
+inline constexpr std::array<int, 5> kPlotGridY{40, 80, 120, 160, 200}; // dotted, full width
+inline constexpr std::array<int, 3> kPlotGridX{64, 128, 192};          // dotted, full height
+
+inline constexpr const char* kMainPlotCaption = "АЧХ канала";
+inline constexpr const char* kCicPlotCaption = "CIC Фильтр";
+inline constexpr const char* kPfirPlotCaption = "PFIR Фильтр";
+
+// Largest horizontal stretch z of each plot (the main plot: 4096, CIC: 512, PFIR: 2) and
+// largest vertical stretch y (the main plot: 512; the others have none, fixed 1).
+int MaxStretch(PlotKind kind);
+int MaxVerticalStretch(PlotKind kind);
+
+// One plot's state; kept for the life of the program, also while its window is closed.
+struct PlotState {
+    int z = 1;              // horizontal stretch, a power of two
+    int y = 1;              // vertical stretch (main plot only)
+    int cursor = -1;        // c: cursor point 0..255, -1 for none
+    int cursorHeight = -1;  // h: pixels from the top, -1 for none
+    bool following = false; // the cursor follows the mouse while the right button is down
+    bool alias = false;     // CIC window: folded view ("Alias")
+    bool taps = false;      // PFIR window: taps view ("IR")
+};
+
+// "*2", "/2", "max", "=1" for z; the main window's second row does the same for y. A change of
+// z on the main plot needs the responses recomputed before the redraw.
+void StretchDouble(PlotState& state, PlotKind kind);
+void StretchHalve(PlotState& state);
+void StretchMax(PlotState& state, PlotKind kind);
+void StretchOne(PlotState& state);
+void VerticalDouble(PlotState& state, PlotKind kind);
+void VerticalHalve(PlotState& state);
+void VerticalMax(PlotState& state, PlotKind kind);
+void VerticalOne(PlotState& state);
+
+// "<" and ">": one point left or right, never past 0 or 255; nothing without a cursor.
+void CursorLeft(PlotState& state);
+void CursorRight(PlotState& state);
+// Right button pressed in the paint area at (x, y): the cursor goes there and follows the mouse.
+// Positions outside the area are held at its edges (points 0..255, rows 0..239).
+void CursorPress(PlotState& state, int x, int y);
+// Mouse moved: the cursor goes there while it follows.
+void CursorMove(PlotState& state, int x, int y);
+// Right button released: the cursor stays but no longer follows.
+void CursorRelease(PlotState& state);
+// Button released over the panel around the paint area (or the window background): the cursor
+// disappears.
+void HideCursor(PlotState& state);
+
+// One curve: y[k] is the pixel row of the point drawn at x = k, joined by straight lines.
+struct PlotCurve {
+    bool red = false; // otherwise black
+    std::vector<int32_t> y;
+};
+
+struct PlotView {
+    // Title above the plot: "F/Fsinp", or "F/Fsout" in the folded view.
+    std::string title;
+    // The title, the fixed "1/", "1/", "3/", "1/" and unit labels, the stretch label, panel and
+    // buttons, and the "Alias" controls; all hidden in the taps view.
+    bool normalControlsVisible = true;
+    // Denominators after "1/", "1/", "3/", "1/" above x = 64, 128, 192, 256.
+    std::array<std::string, 4> denominators{};
+    // Under x = 64, 128, 192, 256: MHz, or "64", "128", "192", "256" in the taps view.
+    std::array<std::string, 4> frequencyLabels{};
+    // Beside y = 0, 40, 80, ..., 240.
+    std::array<std::string, 7> levelLabels{};
+    std::string stretchText;         // z (1 in the folded view)
+    std::string verticalStretchText; // y, main plot only
+    std::vector<PlotCurve> curves;
+    int bandEdgeX = -1;              // red line over the full height; -1 for none
+    int cursorX = -1;                // cursor line over the full height; -1 for none
+    int cursorY = -1;                // cursor line across the full width; -1 for none
+    std::string cursorFrequencyText; // empty: the panel is emptied
+    std::string cursorLevelText;     // dB, or the tap value in the taps view
+};
+
+// Pixel rows of a response: truncate(log10(entry / largest) * 40 * y) towards zero, negated.
+// Entries that would fall millions of pixels below the area are held there.
+std::vector<int32_t> CurveRows(const ResponseArray& response, double largest, int y);
+
+// Level of point c relative to the largest entry, in dB.
+double CursorLevel(const ResponseArray& response, int c);
+
+// The label texts of the normal views. Fs is the chip clock in Hz (for the PFIR window Fs / R).
+std::array<std::string, 4> StretchDenominators(int z);           // 8z, 4z, 8z, 2z
+std::array<std::string, 4> FrequencyLabelsMhz(double fs, int z); // precision 5, 3 decimals
+std::array<std::string, 7> MainLevelLabels(int y);               // "0", -20/y .. -120/y
+std::array<std::string, 7> FixedLevelLabels();                   // "0", "-20" .. "-120"
+
+// The main plot from the selected channel's channel response (ChannelResponse(...).channel,
+// computed with the same z). Drawing updates the cursor height as the window does.
+PlotView MainPlotView(const ResponseArray& channelResponse, int32_t systemClock, int32_t cicDec,
+                      int32_t firDec, PlotState& state);
+
+// The CIC window: CicResponse with its own z, or the folded view.
+PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state);
+
+// The PFIR window: the PFIR response on its input rate's grid, or the taps view; `length` is the
+// channel's usedLength.
+PlotView PfirPlotView(const ChannelFilter& filter, int length, int32_t systemClock, int32_t cicDec,
+                      int32_t firDec, PlotState& state);
+
+} // namespace gc

@@ -1,0 +1,190 @@
+// Label and readout texts are worked by hand: e.g. at z = 4096 the main plot's first MHz label
+// is 100 MHz / 32768 = 0.0030518 MHz, shown with 3 decimals as "0.003".
+#include "filters/FixedText.h"
+#include "filters/PlotModel.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Labels4 = std::array<std::string, 4>;
+using Labels7 = std::array<std::string, 7>;
+
+TEST(FixedText, RoundsLikeTheWindowSystem) {
+    struct Case {
+        double value;
+        int precision, decimals;
+        const char* text;
+    } cases[] = {
+        {12.5, 5, 3, "12.500"},
+        {123.4567, 5, 3, "123.460"}, // 5 significant digits
+        {0.0625, 5, 3, "0.063"},
+        {-0.0625, 5, 3, "-0.063"}, // halves away from zero
+        {0.0030517578125, 5, 3, "0.003"},
+        {-0.0390625, 4, 1, "0.0"}, // rounds to zero: no sign
+        {-10.0, 4, 1, "-10.0"},
+        {0.0, 7, 3, "0.000"},
+        {9.96, 5, 1, "10.0"},
+        {0.06, 5, 1, "0.1"},
+        {1.953125, 6, 4, "1.9531"},
+        {-6020.6, 5, 2, "-6020.60"},
+        {25000.0, 7, 3, "25000.000"},
+        {7200000000.0, 10, 3, "7200000000.000"},
+        {1.152e11, 10, 3, "1.152E11"}, // more integer digits than the precision
+        {42.0, 5, 0, "42"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(gc::FormatFixed(c.value, c.precision, c.decimals), c.text) << c.value;
+}
+
+TEST(PlotModel, StretchAndCursorActions) {
+    gc::PlotState s;
+    gc::StretchMax(s, gc::PlotKind::Main);
+    EXPECT_EQ(s.z, 4096);
+    gc::StretchDouble(s, gc::PlotKind::Main);
+    EXPECT_EQ(s.z, 4096);
+    gc::StretchHalve(s);
+    EXPECT_EQ(s.z, 2048);
+    gc::StretchOne(s);
+    gc::StretchHalve(s);
+    EXPECT_EQ(s.z, 1);
+    gc::StretchDouble(s, gc::PlotKind::Pfir);
+    gc::StretchDouble(s, gc::PlotKind::Pfir);
+    EXPECT_EQ(s.z, 2);
+    gc::VerticalMax(s, gc::PlotKind::Main);
+    EXPECT_EQ(s.y, 512);
+    gc::VerticalDouble(s, gc::PlotKind::Main);
+    EXPECT_EQ(s.y, 512);
+
+    gc::PlotState c;
+    gc::CursorLeft(c);
+    gc::CursorRight(c);
+    EXPECT_EQ(c.cursor, -1);
+    gc::CursorPress(c, 255, 10);
+    gc::CursorRight(c);
+    EXPECT_EQ(c.cursor, 255);
+    gc::CursorMove(c, 0, 300); // dragged below the area: held at its edge
+    gc::CursorLeft(c);
+    EXPECT_EQ(c.cursor, 0);
+    EXPECT_EQ(c.cursorHeight, 239);
+    gc::CursorMove(c, -40, 5);
+    EXPECT_EQ(c.cursor, 0);
+    gc::CursorRelease(c);
+    gc::CursorMove(c, 100, 5); // no longer following
+    EXPECT_EQ(c.cursor, 0);
+    gc::HideCursor(c);
+    EXPECT_EQ(c.cursor, -1);
+    EXPECT_EQ(c.cursorHeight, -1);
+}
+
+TEST(PlotModel, MainPlotLabelsAndCurve) {
+    gc::ResponseArray r{};
+    r.fill(1.0);
+    r[0] = 100.0;
+    r[1] = 10.0; // -20 dB
+    r[2] = 50.0; // -6.02 dB: 12.04 pixels, truncated to 12
+
+    gc::PlotState s;
+    s.z = 4096;
+    s.y = 2;
+    gc::PlotView v = gc::MainPlotView(r, 100000000, 4, 2, s);
+    EXPECT_EQ(v.title, "F/Fsinp");
+    EXPECT_EQ(v.denominators, (Labels4{"32768", "16384", "32768", "8192"}));
+    EXPECT_EQ(v.frequencyLabels, (Labels4{"0.003", "0.006", "0.009", "0.012"}));
+    EXPECT_EQ(v.levelLabels, (Labels7{"0", "-10.0", "-20.0", "-30.0", "-40.0", "-50.0", "-60.0"}));
+    EXPECT_EQ(v.stretchText, "4096");
+    EXPECT_EQ(v.verticalStretchText, "2");
+    EXPECT_EQ(v.bandEdgeX, 131072); // 256 * 4096 / 4 / 2: off the area
+    ASSERT_EQ(v.curves.size(), 1u);
+    EXPECT_FALSE(v.curves[0].red);
+    EXPECT_EQ(v.curves[0].y[0], 0);
+    EXPECT_EQ(v.curves[0].y[1], 80); // 20 dB at y = 2
+    EXPECT_EQ(v.curves[0].y[2], 24);
+    EXPECT_EQ(v.cursorX, -1);
+    EXPECT_EQ(v.cursorFrequencyText, "");
+    EXPECT_EQ(v.cursorLevelText, "");
+
+    s = {};
+    v = gc::MainPlotView(r, 100000000, 4, 2, s);
+    EXPECT_EQ(v.frequencyLabels, (Labels4{"12.500", "25.000", "37.500", "50.000"}));
+    EXPECT_EQ(v.levelLabels[6], "-120.0");
+    EXPECT_EQ(v.bandEdgeX, 32);
+
+    gc::CursorPress(s, 0, 100);
+    v = gc::MainPlotView(r, 100000000, 4, 2, s);
+    EXPECT_EQ(v.cursorFrequencyText, "0.000");
+    EXPECT_EQ(v.cursorLevelText, "0.00");
+    EXPECT_EQ(v.cursorY, 0);
+
+    s.cursor = 1;
+    v = gc::MainPlotView(r, 100000000, 4, 2, s);
+    EXPECT_EQ(v.cursorFrequencyText, "195.313"); // 50000 kHz / 256, 3 decimals
+    EXPECT_EQ(v.cursorLevelText, "-20.00");
+    EXPECT_EQ(s.cursorHeight, 40);
+    EXPECT_EQ(v.cursorY, 40);
+}
+
+TEST(PlotModel, CicWindowNormalAndFolded) {
+    gc::PlotState s;
+    gc::CursorPress(s, 10, 0);
+    gc::PlotView v = gc::CicPlotView(100000000, 4, s);
+    EXPECT_EQ(v.levelLabels, (Labels7{"0", "-20", "-40", "-60", "-80", "-100", "-120"}));
+    EXPECT_EQ(v.bandEdgeX, 64);
+    EXPECT_EQ(v.cursorFrequencyText, "1.9531"); // 50 MHz * 10 / 256
+    ASSERT_EQ(v.curves.size(), 1u);
+
+    s.alias = true;
+    gc::CursorPress(s, 100, 50);
+    v = gc::CicPlotView(100000000, 4, s);
+    EXPECT_EQ(v.title, "F/Fsout");
+    EXPECT_EQ(v.denominators, (Labels4{"8", "4", "8", "2"}));
+    EXPECT_EQ(v.frequencyLabels, (Labels4{"3.125", "6.250", "9.375", "12.500"}));
+    EXPECT_EQ(v.stretchText, "1");
+    EXPECT_EQ(v.bandEdgeX, -1);
+    ASSERT_EQ(v.curves.size(), 4u);
+    for (const gc::PlotCurve& c : v.curves)
+        EXPECT_TRUE(c.red);
+    // Band 0 holds the reference, so its curve starts at 0 dB; the folded bands lie below it.
+    EXPECT_EQ(*std::min_element(v.curves[0].y.begin(), v.curves[0].y.end()), 0);
+    EXPECT_GT(v.curves[1].y[0], 0);
+    EXPECT_EQ(v.cursorX, 100);
+    EXPECT_EQ(v.cursorY, 50);
+    EXPECT_EQ(v.cursorFrequencyText, "4.8828"); // 12.5 MHz * 100 / 256
+    EXPECT_EQ(v.cursorLevelText, "-25.00");
+}
+
+TEST(PlotModel, PfirWindowResponseAndTaps) {
+    gc::ChannelFilter f;
+    f.PfirTaps[0] = -120;
+    f.PfirTaps[1] = 0;
+    f.PfirTaps[2] = 120;
+    f.PfirTaps[3] = 60;
+    gc::PlotState s;
+    s.cursor = 64;
+    gc::PlotView v = gc::PfirPlotView(f, 4, 100000000, 4, 2, s);
+    EXPECT_EQ(v.frequencyLabels, (Labels4{"3.125", "6.250", "9.375", "12.500"})); // Fs/R = 25 MHz
+    EXPECT_EQ(v.bandEdgeX, 128);
+    EXPECT_EQ(v.cursorFrequencyText, "3.125");
+
+    s.taps = true;
+    s.cursor = 3;
+    v = gc::PfirPlotView(f, 4, 100000000, 4, 2, s);
+    EXPECT_FALSE(v.normalControlsVisible);
+    EXPECT_EQ(v.denominators, Labels4{});
+    EXPECT_EQ(v.frequencyLabels, (Labels4{"64", "128", "192", "256"}));
+    EXPECT_EQ(v.levelLabels, (Labels7{"120", "", "", "", "", "", "-120"}));
+    ASSERT_EQ(v.curves.size(), 1u);
+    EXPECT_EQ(v.curves[0].y, (std::vector<int32_t>{240, 120, 0, 60})); // scale 1 pixel per unit
+    EXPECT_EQ(v.bandEdgeX, -1);
+    EXPECT_EQ(v.cursorY, -1);
+    EXPECT_EQ(v.cursorFrequencyText, "3");
+    EXPECT_EQ(v.cursorLevelText, "60");
+
+    // A 64-tap filter draws the left quarter only; all-zero taps have no scale and lie on top.
+    gc::ChannelFilter zero;
+    v = gc::PfirPlotView(zero, 64, 100000000, 4, 2, s);
+    EXPECT_EQ(v.curves[0].y, std::vector<int32_t>(64, 0));
+    EXPECT_EQ(v.levelLabels[0], "0");
+}
+
+} // namespace
