@@ -1,5 +1,12 @@
 #include "chipfiles/ToolRun.h"
 
+#include "chipfiles/CommandFile.h"
+#include "chipfiles/Gc101.h"
+#include "chipfiles/ProgramFile.h"
+#include "registers/CoefficientMemory.h"
+#include "registers/RegisterImage.h"
+#include "registers/RegisterTableFile.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -82,6 +89,72 @@ int RunCommandTool(const fs::path& workFolder) {
         if (errno != EINTR) return -1;
     }
     return status;
+}
+
+CommandRunResult WriteCmdFileAndRunTool(Workspace& ws) {
+    CommandRunResult r;
+    r.commandFile =
+        WriteCommandFile(ToolFolder(ws.workDir) / kCommandFileName, ws.store, ws.settings);
+    r.toolStatus = RunCommandTool(ws.workDir);
+    return r;
+}
+
+ToolPagesResult CompareToolPages(Workspace& ws) {
+    ToolPagesResult r;
+    r.run = WriteCmdFileAndRunTool(ws);
+    r.gc101Lines = ReadGc101(ToolFolder(ws.workDir) / kToolGc101Name, ws.gc101);
+    // A gc101 file that could not be read leaves the store with the records of the last read.
+    MergeReadBackPages(ws.gc101, ws.gc101.count, ws.store);
+    FillOrderPages(ws.pages, ws.settings);
+    FillSequencingPages(ws.pages, ws.settings, ws.filters);
+    r.orderDifferences = CountOrderDifferences(ws.pages, ws.store, ws.settings);
+    r.sequencingDifferences = CountSequencingDifferences(ws.pages, ws.store, ws.settings);
+    return r;
+}
+
+ToolProgramResult WriteToolProgramFile(Workspace& ws) {
+    ToolProgramResult r;
+    BuildRegisterImage(ws.image, ws.store, ws.pages, ws.Emission());
+    r.path = ws.ConfigsDir() / "std.prg";
+    r.written = WriteProgramFile(r.path, ws.image, ws.settings, ws.moduleType, ws.channelMask);
+    return r;
+}
+
+WritePrgResult WritePrgWithTool(Workspace& ws) {
+    WritePrgResult r;
+    r.pages = CompareToolPages(ws);
+    r.program = WriteToolProgramFile(ws);
+    return r;
+}
+
+ToolComparisonResult CompareWithToolTable(Workspace& ws) {
+    ToolComparisonResult r;
+    r.tableRead = ReadToolTable(ws.FiltersDir() / kToolTableName, ws.comparison);
+    r.reportPath = ws.workDir / kComparisonReportName;
+    r.report = WriteComparisonReport(r.reportPath, ws.store, ws.comparison);
+    return r;
+}
+
+RoundTripResult RunToolRoundTrip(Workspace& ws) {
+    RoundTripResult r;
+    r.pages = CompareToolPages(ws);
+    r.comparison = CompareWithToolTable(ws);
+    r.program = WriteToolProgramFile(ws);
+    return r;
+}
+
+Gc101ConversionResult ConvertGc101ToProgramFile(Workspace& ws, const fs::path& gc101Path,
+                                                const fs::path& prgPath) {
+    Gc101ConversionResult r;
+    r.linesRead = ReadGc101(gc101Path, ws.gc101);
+    // A file that could not be opened converts no records: the list comes out empty.
+    r.entries = Gc101ToRegisterList(ws.gc101, r.linesRead, ws.image);
+    r.written = WriteProgramFile(prgPath, ws.image, ws.settings, ws.moduleType, ws.channelMask);
+    return r;
+}
+
+fs::path Gc101ProgramPath(const Workspace& ws, const fs::path& picked) {
+    return ws.ConfigsDir() / ProgramFileName(picked.filename().string());
 }
 
 } // namespace gc

@@ -1,6 +1,9 @@
 // Running the vendor's command-line tool cmd5016 on our command file, in the FILTERS folder.
 #pragma once
 
+#include "chipfiles/ComparisonReport.h"
+#include "settings/Workspace.h"
+
 #include <filesystem>
 
 namespace gc {
@@ -21,5 +24,79 @@ std::filesystem::path ToolFolder(const std::filesystem::path& workFolder);
 // standard error. Returns the child's wait status, or -1 when no child could be started; the
 // actions do not look at it.
 int RunCommandTool(const std::filesystem::path& workFolder);
+
+// The debugging buttons that work with the tool, on the model as the last register computation
+// left it. None of them changes the process's current folder.
+
+inline constexpr const char* kToolTableName = "workcmd.tbl";
+inline constexpr const char* kToolGc101Name = "workcmd.gc101";
+
+struct CommandRunResult {
+    int commandFile =
+        -1; // WriteCommandFile: 1 written, -1 not (the tool then runs on what is there)
+    int toolStatus = -1; // RunCommandTool's result; nobody acts on it
+};
+
+// "WriteCmdFile": writes the command file into the tool folder and runs the tool there.
+CommandRunResult WriteCmdFileAndRunTool(Workspace& ws);
+
+struct ToolPagesResult {
+    CommandRunResult run;
+    int gc101Lines = -1;      // ReadGc101 on the tool's gc101 file; -1 when it could not be read
+    int orderDifferences = 0; // words of the order pages that differ from the tool's, 0..64
+    int sequencingDifferences = 0; // likewise for the sequencing pages
+};
+
+// The first part of "Write *.prg": command file, tool run, the tool's gc101 file read back and
+// its pages merged into the channel records (a file that cannot be read leaves the records of
+// the previous read in use), our own order and sequencing pages filled, and the two counts.
+ToolPagesResult CompareToolPages(Workspace& ws);
+
+struct ToolProgramResult {
+    bool written = false;
+    std::filesystem::path path; // <work>/CONFIGS/std.prg
+};
+
+// The last part of "Write *.prg": the register image rebuilt from the fields and our pages,
+// written as CONFIGS/std.prg, whatever the counts were.
+ToolProgramResult WriteToolProgramFile(Workspace& ws);
+
+struct WritePrgResult {
+    ToolPagesResult pages;
+    ToolProgramResult program;
+};
+// "Write *.prg": CompareToolPages, then WriteToolProgramFile.
+WritePrgResult WritePrgWithTool(Workspace& ws);
+
+struct ToolComparisonResult {
+    bool tableRead = false; // false: the tool-side values are those of an earlier read
+    ComparisonReportResult report;
+    std::filesystem::path reportPath; // <work>/ErrTbl
+};
+// "Comp": reads FILTERS/workcmd.tbl into the comparison store and writes ErrTbl.
+ToolComparisonResult CompareWithToolTable(Workspace& ws);
+
+struct RoundTripResult {
+    ToolPagesResult pages;
+    ToolComparisonResult comparison;
+    ToolProgramResult program;
+};
+// The whole round trip through the tool: CompareToolPages, CompareWithToolTable, then
+// WriteToolProgramFile.
+RoundTripResult RunToolRoundTrip(Workspace& ws);
+
+struct Gc101ConversionResult {
+    int linesRead = -1; // ReadGc101's result; -1 gives a program file with an empty list
+    int entries = 0;    // writes in the program file's register list
+    bool written = false;
+};
+// "gc101->prg" once the dialog has given the file: reads it, replaces the register image with
+// its writes and writes the program file `prgPath` (header and summary from the settings).
+Gc101ConversionResult ConvertGc101ToProgramFile(Workspace& ws,
+                                                const std::filesystem::path& gc101Path,
+                                                const std::filesystem::path& prgPath);
+// Where "gc101->prg" puts the program file of a picked gc101 file: CONFIGS/ under the working
+// folder, the picked file's bare name cut before its last "." with ".prg" appended.
+std::filesystem::path Gc101ProgramPath(const Workspace& ws, const std::filesystem::path& picked);
 
 } // namespace gc
