@@ -1,5 +1,7 @@
 // gc5016cli: the configurator's headless command-line tool. Every command starts up the way the
 // desktop program does, with the given settings file in place of CONFIGS/std.lab.
+#include "chipfiles/CommandFile.h"
+#include "chipfiles/ToolRun.h"
 #include "settings/Actions.h"
 #include "settings/Workspace.h"
 
@@ -138,6 +140,62 @@ int CmdFit(gc::Workspace& ws) {
     return kExitOk;
 }
 
+int CmdCmdFile(gc::Workspace& ws, const Invocation& inv) {
+    if (gc::WriteCommandFile(inv.args[1], ws.store, ws.settings) != 1) {
+        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[1].c_str());
+        return kExitWriteFailed;
+    }
+    return kExitOk;
+}
+
+// "gc101->prg": as the desktop program does it, an unreadable gc101 file still gives a program
+// file, with an empty register list; the exit status tells.
+int CmdGc101(gc::Workspace& ws, const Invocation& inv) {
+    const gc::Gc101ConversionResult r = gc::ConvertGc101ToProgramFile(ws, inv.args[0], inv.args[2]);
+    int status = kExitOk;
+    if (r.linesRead < 0) {
+        std::fprintf(stderr, "gc5016cli: cannot read %s: the register list is empty\n",
+                     inv.args[0].c_str());
+        status = kExitUnreadable;
+    }
+    if (!r.written) {
+        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[2].c_str());
+        status = kExitWriteFailed;
+    }
+    return status;
+}
+
+// The round trip through cmd5016 in DIR/FILTERS. Standard output carries the three counts only;
+// the tool's own output goes to standard error. The counts are results, not failures.
+int CmdRoundTrip(gc::Workspace& ws) {
+    std::fflush(stdout);
+    const gc::RoundTripResult r = gc::RunToolRoundTrip(ws);
+    std::printf("order differences: %d\n", r.pages.orderDifferences);
+    std::printf("sequencing differences: %d\n", r.pages.sequencingDifferences);
+    std::printf("table differences: %d\n", static_cast<int>(r.comparison.report.count));
+    int status = kExitOk;
+    if (r.pages.run.commandFile != 1) {
+        std::fprintf(stderr, "gc5016cli: cannot write the command file %s\n",
+                     (gc::ToolFolder(ws.workDir) / gc::kCommandFileName).c_str());
+        status = kExitWriteFailed;
+    }
+    if (r.pages.gc101Lines < 0)
+        std::fprintf(stderr, "gc5016cli: cannot read %s: the pages of an earlier read are used\n",
+                     (gc::ToolFolder(ws.workDir) / gc::kToolGc101Name).c_str());
+    if (!r.comparison.tableRead)
+        std::fprintf(stderr, "gc5016cli: cannot read %s: compared with the values read before\n",
+                     (ws.FiltersDir() / gc::kToolTableName).c_str());
+    if (!r.comparison.report.written) {
+        std::fprintf(stderr, "gc5016cli: cannot write %s\n", r.comparison.reportPath.c_str());
+        status = kExitWriteFailed;
+    }
+    if (!r.program.written) {
+        std::fprintf(stderr, "gc5016cli: cannot write %s\n", r.program.path.c_str());
+        status = kExitWriteFailed;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -206,5 +264,8 @@ int main(int argc, char** argv) {
     if (inv.command == "table") return CmdTable(*ws, inv);
     if (inv.command == "response") return CmdResponse(*ws, inv, channel, static_cast<int>(zoom));
     if (inv.command == "fit") return CmdFit(*ws);
+    if (inv.command == "cmdfile") return CmdCmdFile(*ws, inv);
+    if (inv.command == "gc101") return CmdGc101(*ws, inv);
+    if (inv.command == "roundtrip") return CmdRoundTrip(*ws);
     return Usage(("command not available: " + inv.command).c_str());
 }
