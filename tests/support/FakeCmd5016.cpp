@@ -9,6 +9,7 @@
 #include "settings/TextFile.h"
 #include "settings/Workspace.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -28,6 +29,13 @@ int32_t SaturatedInt(long double v) {
     if (r >= 2147483647.0L) return std::numeric_limits<int32_t>::max();
     if (r <= -2147483648.0L) return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(r);
+}
+
+// A decimal integer as the tool takes it; whatever the file holds, no overflow.
+int Int(const char* text) {
+    const long long v = std::strtoll(text, nullptr, 10);
+    return static_cast<int>(
+        std::clamp<long long>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -55,39 +63,39 @@ bool ParseFakeCommandFile(const fs::path& path, FakeToolCommands& cmd) {
         } else if (key == "fck") {
             s.SystemClock = SaturatedInt(std::strtold(v, nullptr) * 1e6L);
         } else if (key == "soB_sync") {
-            s.soB_sync = std::atoi(v);
+            s.soB_sync = Int(v);
         } else if (key == "splitiq") {
-            splitiq = std::atoi(v);
+            splitiq = Int(v);
         } else if (key == "routf_tdm") {
-            s.EnableTDM = std::atoi(v);
+            s.EnableTDM = Int(v);
         } else if (key == "channel") {
-            channel = std::atoi(v) & 3;
+            channel = Int(v) & 3;
         } else if (channel < 0) {
             cmd.ignoredLines.push_back(line);
         } else if (key == "mix_rcv_sel") {
-            cmd.mixRcvSel[c] = std::atoi(v);
+            cmd.mixRcvSel[c] = Int(v);
         } else if (key == "freq") {
             s.FreqNCO[c] = SaturatedInt(-std::strtold(v, nullptr) * 1e6L);
         } else if (key == "cic_dec") {
-            s.CicDec[c] = std::atoi(v);
+            s.CicDec[c] = Int(v);
         } else if (key == "fir_dec") {
-            s.FirDec[c] = std::atoi(v);
+            s.FirDec[c] = Int(v);
         } else if (key == "fir_cmplx") {
-            cmd.firCmplx[c] = std::atoi(v);
+            cmd.firCmplx[c] = Int(v);
         } else if (key == "rin_rate") {
-            rinRate = std::atoi(v);
+            rinRate = Int(v);
         } else if (key == "gain") {
             s.Gain[c] = std::strtof(v, nullptr);
         } else if (key == "overall_gain") {
             s.OverallGain[c] = std::strtof(v, nullptr);
         } else if (key == "fir_sync") {
-            s.fir_sync[c] = std::atoi(v);
+            s.fir_sync[c] = Int(v);
         } else if (key == "sck_sync") {
-            s.sck_sync[c] = std::atoi(v);
+            s.sck_sync[c] = Int(v);
         } else if (key == "nco_sync") {
-            s.nco_sync[c] = std::atoi(v);
+            s.nco_sync[c] = Int(v);
         } else if (key == "cic_sync") {
-            s.cic_sync[c] = std::atoi(v);
+            s.cic_sync[c] = Int(v);
         } else if (key == "fir_coef") {
             cmd.taps[c] = value;
         } else {
@@ -121,8 +129,8 @@ bool ParseFakePerturbations(const std::string& text, std::vector<FakePerturbatio
             return false;
         }
         p.field = parts[0];
-        p.channel = std::atoi(parts[1].c_str()) & 3;
-        if (page) p.word = std::atoi(parts[2].c_str()) & 15;
+        p.channel = Int(parts[1].c_str()) & 3;
+        if (page) p.word = Int(parts[2].c_str()) & 15;
         p.value = parts.back();
         if (!page && FindField(ComparisonFieldTable(), p.field) < 0) {
             error = "no field named '" + p.field + "'";
