@@ -18,7 +18,7 @@ enum class FitColour : uint32_t {
     Yellow = 0x0000FFFF,     // the file is shorter than the longest length: a longer one fits
 };
 
-// Lower-case name of a fit colour ("red", "buttonface", "yellow"), for text output.
+// Lower-case name of a fit colour ("red", "face", "yellow"), for text output.
 const char* FitColourName(FitColour colour);
 
 // The fitted PFIR of one channel, fields in the order the register computation reads them.

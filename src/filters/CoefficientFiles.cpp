@@ -53,7 +53,7 @@ const char* FitColourName(FitColour colour) {
     case FitColour::Red:
         return "red";
     case FitColour::ButtonFace:
-        return "buttonface";
+        return "face";
     case FitColour::Yellow:
         return "yellow";
     }

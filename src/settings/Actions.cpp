@@ -167,9 +167,6 @@ ResponseTable ComputeResponseTable(const Workspace& ws, int channel, int zoom) {
 std::string DescribeFit(const Workspace& ws, int channel) {
     channel &= 3;
     const ChannelFilter& f = ws.filters[static_cast<size_t>(channel)];
-    const char* colour = f.colour == FitColour::Red          ? "red"
-                         : f.colour == FitColour::ButtonFace ? "face"
-                                                             : "yellow";
     // The longest length for this filter under the current decimations, whether or not a file
     // has been fitted to them yet.
     const auto c = static_cast<size_t>(channel);
@@ -184,7 +181,7 @@ std::string DescribeFit(const Workspace& ws, int channel) {
                   'A' + channel, static_cast<unsigned>(f.FileTapCount),
                   static_cast<unsigned>(f.summary.symmetric), maxLen,
                   static_cast<unsigned>(f.summary.usedLength),
-                  static_cast<unsigned>(f.summary.passCount), colour,
+                  static_cast<unsigned>(f.summary.passCount), FitColourName(f.colour),
                   static_cast<unsigned>(ws.store.ch[static_cast<size_t>(channel)].fir_shift),
                   static_cast<double>(f.summary.dcGain));
     return line;

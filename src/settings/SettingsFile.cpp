@@ -85,11 +85,13 @@ std::string FormatSettingsFile(const DdcSettings& s, int moduleType) {
                 AppendF(out, "%-22s %f\r\n", row.keyword, static_cast<double>(s.*row.realScalar));
         } else {
             AppendF(out, "%-25s", row.keyword);
+            // "%-11f " is "%-12f" for every value of up to 11 characters; a wider one (10000
+            // and more) keeps a blank before the next value, so the four still read back apart.
             for (int n = 0; n < kChannels; ++n) {
                 if (row.type == SettingType::Int)
                     AppendF(out, "%-12d", (s.*row.intPerChannel)[n]);
                 else
-                    AppendF(out, "%-12f", static_cast<double>((s.*row.realPerChannel)[n]));
+                    AppendF(out, "%-11f ", static_cast<double>((s.*row.realPerChannel)[n]));
             }
             out += "\r\n";
         }
