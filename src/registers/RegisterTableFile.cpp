@@ -61,8 +61,11 @@ std::string FormatFieldTable(FieldTable table, const RegisterFieldStore& store) 
             AppendValue(out, store, row, 0, "%d", "%f");
         } else {
             AppendF(out, "%-25s", name.c_str());
+            // "%-7d " and "%-11f " print what "%-8d" and "%-12f" print for every value that
+            // fits those widths; a wider one (a sumtap of eight digits, a gain of 10000) keeps a
+            // blank before the next channel's value, so the four still read back apart.
             for (int c = 0; c < kFieldChannels; ++c)
-                AppendValue(out, store, row, c, "%-8d", "%-12f");
+                AppendValue(out, store, row, c, "%-7d ", "%-11f ");
         }
         out += "\r\n";
     }

@@ -17,7 +17,8 @@ namespace gc {
 inline constexpr size_t kTablePiece = 79;
 
 // One line per row of `table`: "%-22s %d" / "%-22s %f" for a single value, "%-25s" and four
-// "%-8d" / "%-12f" for a per-channel field; CR LF line ends, no header.
+// "%-8d" / "%-12f" for a per-channel field (a value wider than its column keeps one blank after
+// it); CR LF line ends, no header.
 std::string FormatFieldTable(FieldTable table, const RegisterFieldStore& store);
 
 // The 242 rows of RegisterFieldTable, written atomically; false when the file cannot be written

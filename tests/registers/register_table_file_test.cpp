@@ -65,8 +65,9 @@ TEST_F(TableFileTest, WritesTheDocumentedLines) {
     EXPECT_EQ(LineOf(text, "freq "), "freq                     -10.000000  -8.000000   "
                                      "-18.000000  -23.000000  \r\n");
     EXPECT_EQ(LineOf(text, "gen_timer "), "gen_timer              65535\r\n");
-    EXPECT_EQ(LineOf(text, "sumtap"), "sumtap                   -5      0       2147483647"
-                                      "-2147483648\r\n");
+    // A value wider than its column keeps a blank before the next one.
+    EXPECT_EQ(LineOf(text, "sumtap"), "sumtap                   -5      0       2147483647 "
+                                      "-2147483648 \r\n");
     EXPECT_EQ(LineOf(text, "acc_dly0"), "acc_dly0                 0       0       3       0       "
                                         "\r\n");
     EXPECT_EQ(LineOf(text, "fck"), "fck                    61.439999\r\n");
@@ -235,6 +236,33 @@ TEST_F(TableFileTest, ReadingLines) {
         ASSERT_TRUE(ReadRegisterTable(Write(c.file), store)) << c.what;
         SCOPED_TRACE(c.what);
         c.check(store);
+    }
+}
+
+// Tables whose per-channel values are wider than their columns (found by fuzz_register_table:
+// "%-8d" ran an eight-digit sumtap into the next channel's value, so a written table read back
+// one channel short and another wrong).
+TEST_F(TableFileTest, WideValuesReadBackAfterAWrite) {
+    struct Case {
+        const char* fixture;
+        void (*check)(const RegisterFieldStore&);
+    } cases[] = {
+        {"registers/wide_values.tbl",
+         [](const RegisterFieldStore& s) {
+             EXPECT_EQ(s.sumtap, (PerChannel<int32_t>{16776704, -10000000, 12345678, 1}));
+             EXPECT_EQ(s.gain, (PerChannel<float>{100000.5f, 1.0f, 2.0f, 3.0f}));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        RegisterFieldStore read = ZeroFieldStore();
+        ASSERT_TRUE(ReadRegisterTable(fs::path(GC_TEST_DATA) / c.fixture, read));
+        c.check(read);
+        ASSERT_TRUE(WriteRegisterTable(dir_ / "again.tbl", read));
+        RegisterFieldStore back = ZeroFieldStore();
+        ASSERT_TRUE(ReadRegisterTable(dir_ / "again.tbl", back));
+        c.check(back);
+        EXPECT_TRUE(SameBytes(back, read));
     }
 }
 
