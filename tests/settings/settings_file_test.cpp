@@ -182,6 +182,34 @@ TEST_F(SettingsFileTest, ReadingEdgeCases) {
     }
 }
 
+// Settings whose per-channel reals are wider than their column (found by fuzz_settings: "%-12f"
+// ran a gain of 100000000 into the next channel's, so a saved file read back with channel C
+// wrong and channel D at 0).
+TEST_F(SettingsFileTest, WideValuesReadBackAfterASave) {
+    const struct {
+        const char* fixture;
+        void (*check)(const DdcSettings&);
+    } cases[] = {
+        {"settings/wide_reals.lab",
+         [](const DdcSettings& s) {
+             EXPECT_EQ(s.Gain, (RealPerChannel{0.5f, 2.0f, 1e8f, 1.0f}));
+             EXPECT_EQ(s.OverallGain, (RealPerChannel{12345.5f, -9999.25f, 3.0f, 3.0f}));
+             EXPECT_EQ(s.PhaseNCO, (RealPerChannel{-12345.125f, 0.0f, 0.0f, 1.0f}));
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        DdcSettings read;
+        ASSERT_TRUE(ReadSettingsFile(read, fs::path(GC_TEST_DATA) / c.fixture));
+        c.check(read);
+        ASSERT_TRUE(WriteSettingsFile(read, 0, dir_ / "again.lab"));
+        DdcSettings back;
+        ASSERT_TRUE(ReadSettingsFile(back, dir_ / "again.lab"));
+        c.check(back);
+        EXPECT_EQ(FormatSettingsFile(back, 0), FormatSettingsFile(read, 0));
+    }
+}
+
 TEST_F(SettingsFileTest, MissingFileChangesNothingAndRunsNoFixup) {
     DdcSettings s;
     s.ModeOfInput = ModeSplitIQ;
