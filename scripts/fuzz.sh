@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets (clang, address and undefined-behaviour sanitizers, leak checks)
+# and runs each for the given number of seconds; fails on any crash, sanitizer report, leak or
+# timeout. The corpus grows in build-fuzz/fuzzwork/corpus/<target> and is kept between runs;
+# a failing input is saved as build-fuzz/fuzzwork/artifacts/<target>-crash-*.
+#   bash scripts/fuzz.sh        # the smoke CI runs: 30 s per target
+#   bash scripts/fuzz.sh 600    # a long run: 10 minutes per target
+# Seeds: files our writers make (make_seeds), demo/, tests/data/ by extension, fuzz/corpus/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+build=build-fuzz
+work=$build/fuzzwork
+
+echo "== fuzz build (clang, -fsanitize=fuzzer,address,undefined)"
+CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGC_BUILD_FUZZ=ON \
+  -DGC_BUILD_TESTS=OFF -DGC_BUILD_BENCH=OFF -DGC_BUILD_UI=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target fuzz
+
+rm -rf "$work/seeds" "$work/dict"
+mkdir -p "$work/artifacts"
+"$build/bin/make_seeds" "$work"
+
+# target:pattern of the demo and test files that seed it
+seed_patterns=(fuzz_settings:*.lab fuzz_taps:*.taps fuzz_dfdp:*.flt fuzz_register_table:*.tbl
+  fuzz_tool_table:*.tbl fuzz_gc101:*.gc101)
+for entry in "${seed_patterns[@]}"; do
+  target=${entry%%:*}
+  pattern=${entry#*:}
+  mkdir -p "$work/seeds/$target"
+  find demo tests/data -type f -name "$pattern" -exec cp {} "$work/seeds/$target/" \; 2>/dev/null || true
+done
+
+failed=()
+for entry in "${seed_patterns[@]}"; do
+  target=${entry%%:*}
+  corpus=$work/corpus/$target
+  mkdir -p "$corpus"
+  extra=()
+  [ -d "fuzz/corpus/$target" ] && extra+=("fuzz/corpus/$target")
+  log=$work/$target.log
+  echo "== $target for ${seconds} s"
+  if ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 "$build/bin/$target" \
+    -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 \
+    -dict="$work/dict/$target.dict" -artifact_prefix="$work/artifacts/$target-" \
+    "$corpus" "$work/seeds/$target" "${extra[@]}" >"$log" 2>&1; then
+    grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb)' "$log" | tr '\n' ' '
+    echo "corpus $(find "$corpus" -type f | wc -l) files"
+  else
+    echo "FAILED: $target (log $log)"
+    grep -E -A30 'ERROR|runtime error|property violated|SUMMARY|Test unit written' "$log" | head -60
+    failed+=("$target")
+  fi
+done
+
+total=$((${#seed_patterns[@]}))
+if [ ${#failed[@]} -gt 0 ]; then
+  echo "fuzz targets failed: ${failed[*]}"
+  echo "fuzz: $((total - ${#failed[@]})) passed, ${#failed[@]} failed"
+  exit 1
+fi
+echo "every fuzz target ran ${seconds} s without a finding"
+echo "fuzz: $total passed, 0 failed"
