@@ -1,26 +1,19 @@
 #include "chipfiles/CommandFile.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 void SetName(RegisterFieldStore& s, int c, const char* name) {
     auto& buffer = s.pfirName[static_cast<size_t>(c)];
@@ -136,12 +129,12 @@ TEST(CommandFile, SameShapeWhateverTheStateAndEmptyNamesSayExamTaps) {
 }
 
 TEST(CommandFile, WritesTheFileOrReportsMinusOne) {
-    char tmpl[] = "/tmp/gc_cmdfile_XXXXXX";
-    const fs::path dir = mkdtemp(tmpl);
+    const TempFolder folder("gc_cmdfile");
+    const fs::path dir = folder.path();
     DdcSettings settings;
     const RegisterFieldStore store = ChannelBStore();
     EXPECT_EQ(WriteCommandFile(dir / "workcmd", store, settings), 1);
-    EXPECT_EQ(Slurp(dir / "workcmd"), FormatCommandFile(store, settings));
+    EXPECT_EQ(ReadWholeFile(dir / "workcmd"), FormatCommandFile(store, settings));
     EXPECT_EQ(WriteCommandFile(dir / "missing" / "workcmd", store, settings), -1);
     EXPECT_FALSE(fs::exists(dir / "missing"));
     if (geteuid() != 0) { // root writes anywhere
@@ -149,7 +142,6 @@ TEST(CommandFile, WritesTheFileOrReportsMinusOne) {
         EXPECT_EQ(WriteCommandFile(dir / "other", store, settings), -1);
         chmod(dir.c_str(), 0700);
     }
-    fs::remove_all(dir);
 }
 
 } // namespace

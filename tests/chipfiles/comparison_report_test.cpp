@@ -1,14 +1,14 @@
 #include "chipfiles/ComparisonReport.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
 
@@ -69,8 +69,8 @@ TEST(ComparisonReport, LinesFollowTheGroupsWithTheirPrinting) {
 }
 
 TEST(ComparisonReport, CountSurvivesAReportThatCannotBeWritten) {
-    char tmpl[] = "/tmp/gc_errtbl_XXXXXX";
-    const fs::path dir = mkdtemp(tmpl);
+    const TempFolder folder("gc_errtbl");
+    const fs::path dir = folder.path();
     RegisterFieldStore ours;
     RegisterFieldStore tool = ours;
     tool.freq = {-10.0f, -20.0f, -30.0f, -40.0f};
@@ -78,18 +78,15 @@ TEST(ComparisonReport, CountSurvivesAReportThatCannotBeWritten) {
     const ComparisonReportResult ok = WriteComparisonReport(dir / "ErrTbl", ours, tool);
     EXPECT_TRUE(ok.written);
     EXPECT_EQ(ok.count, 4);
-    std::ifstream in(dir / "ErrTbl", std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), kHeader + Pad("freq", 22) +
-                              " 0.000000 0.000000 0.000000 0.000000    -10.000000 -20.000000 "
-                              "-30.000000 -40.000000\r\n");
+    EXPECT_EQ(ReadWholeFile(dir / "ErrTbl"),
+              kHeader + Pad("freq", 22) +
+                  " 0.000000 0.000000 0.000000 0.000000    -10.000000 -20.000000 "
+                  "-30.000000 -40.000000\r\n");
 
     const ComparisonReportResult failed =
         WriteComparisonReport(dir / "no-such-folder" / "ErrTbl", ours, tool);
     EXPECT_FALSE(failed.written);
     EXPECT_EQ(failed.count, 4);
-    fs::remove_all(dir);
 }
 
 } // namespace

@@ -3,18 +3,19 @@
 // tuned to 10 MHz and running the 128-tap symmetric lp_long.taps (4 passes, tap sum 65536).
 #include "settings/Actions.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <vector>
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
 
@@ -25,18 +26,15 @@ std::string Line(unsigned page, unsigned reg, unsigned value) {
 }
 
 TEST(DemoProgramFile, LinesWorkedOutByHand) {
-    char tmpl[] = "/tmp/gc_demo_prg_XXXXXX";
-    const fs::path dir = mkdtemp(tmpl);
+    const TempFolder folder("gc_demo_prg");
+    const fs::path dir = folder.path();
     fs::copy(GC_DEMO_DIR, dir, fs::copy_options::recursive);
     auto ws = std::make_unique<Workspace>();
     ws->workDir = dir;
     ASSERT_TRUE(RunStartUp(*ws).coefficientErrors.empty());
     const SaveResult r = SaveConfiguration(*ws, dir / "CONFIGS" / "demo.lab");
     ASSERT_TRUE(r.refusal.empty());
-    std::ifstream in(r.programPath, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    const std::string prg = ss.str();
+    const std::string prg = ReadWholeFile(r.programPath);
 
     EXPECT_EQ(
         prg.rfind("*** ProgFile DDC GC5016 for Lorvane ***\r\nOrkType= 0\r\nClock= 100000000\r\n"
@@ -98,7 +96,6 @@ TEST(DemoProgramFile, LinesWorkedOutByHand) {
         }
         EXPECT_NE(prg.find(Line(row, 0x14, 0)), std::string::npos);
     }
-    fs::remove_all(dir);
 }
 
 } // namespace

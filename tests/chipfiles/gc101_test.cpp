@@ -1,31 +1,26 @@
 #include "chipfiles/Gc101.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
 
 class Gc101Test : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/gc_gc101_XXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
     fs::path Write(const std::string& bytes, const char* name = "in.gc101") {
-        const fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
+        return folder_.WriteFile(name, bytes);
     }
-    fs::path dir_;
+    const TempFolder folder_{"gc_gc101"};
+    const fs::path dir_ = folder_.path();
 };
 
 struct Rec {

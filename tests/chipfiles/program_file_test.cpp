@@ -1,31 +1,21 @@
 #include "chipfiles/ProgramFile.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
 
 class ProgramFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/gc_prg_XXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    static std::string Slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    fs::path dir_;
+    const TempFolder folder_{"gc_prg"};
+    const fs::path dir_ = folder_.path();
 };
 
 // Summary lines of the default settings: Full rate, all four channels, every ADC input 0.
@@ -57,23 +47,23 @@ TEST_F(ProgramFileTest, WritesTheExactBytes) {
 
     // An empty list ends with the list header.
     ASSERT_TRUE(WriteProgramFile(p, image, s, 0, 0xF));
-    EXPECT_EQ(Slurp(p), kDefaultSummary);
+    EXPECT_EQ(ReadWholeFile(p), kDefaultSummary);
 
     image.append(0x00, 0x01, 0x000A);
     image.append(0xA1, 0x10, 0x1234);
     image.append(0x20, 0x1F, 0x0000);
     image.append(0xFF, 0xFF, 0xFFFF);
     ASSERT_TRUE(WriteProgramFile(p, image, s, 0, 0xF)); // replaces the old file
-    EXPECT_EQ(Slurp(p), kDefaultSummary + "0x0     0x1    0xa   \r\n"
-                                          "0xa1    0x10   0x1234\r\n"
-                                          "0x20    0x1f   0x0   \r\n"
-                                          "0xff    0xff   0xffff\r\n");
+    EXPECT_EQ(ReadWholeFile(p), kDefaultSummary + "0x0     0x1    0xa   \r\n"
+                                                  "0xa1    0x10   0x1234\r\n"
+                                                  "0x20    0x1f   0x0   \r\n"
+                                                  "0xff    0xff   0xffff\r\n");
     EXPECT_EQ(image.count(), 4);
 
     // The header names the module type; a type outside 0..3 is written as Lorvane, type 0.
     const std::string dorvik = FormatProgramFile(image, s, 3, 0xF);
     EXPECT_EQ(dorvik.rfind("*** ProgFile DDC GC5016 for Dorvik ***\r\nOrkType= 3\r\n", 0), 0u);
-    EXPECT_EQ(FormatProgramFile(image, s, 9, 0xF), Slurp(p));
+    EXPECT_EQ(FormatProgramFile(image, s, 9, 0xF), ReadWholeFile(p));
 }
 
 TEST_F(ProgramFileTest, AdcMask) {

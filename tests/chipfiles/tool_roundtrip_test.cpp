@@ -4,25 +4,19 @@
 
 #include "settings/Actions.h"
 #include "settings/SettingsFile.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 std::string Pad(const std::string& s, size_t width) {
     return s.size() >= width ? s : s + std::string(width - s.size(), ' ');
@@ -33,8 +27,6 @@ const std::string kHeader = "Error                 our         gc\r\n";
 class ToolRoundTripTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/gc_roundtrip_XXXXXX";
-        dir_ = mkdtemp(tmpl);
         fs::create_directory(dir_ / "CONFIGS");
         fs::create_directory(dir_ / "FILTERS");
         // Three kinds of filter: symmetric of even length, symmetric of odd length, unsymmetric.
@@ -46,10 +38,7 @@ class ToolRoundTripTest : public ::testing::Test {
         ws_->workDir = dir_;
         unsetenv("FAKE_CMD5016_PERTURB");
     }
-    void TearDown() override {
-        unsetenv("FAKE_CMD5016_PERTURB");
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { unsetenv("FAKE_CMD5016_PERTURB"); }
     template <typename F> void WriteTaps(const char* name, int n, F tap) {
         std::ofstream out(dir_ / "FILTERS" / name, std::ios::binary);
         for (int i = 0; i < n; ++i)
@@ -82,7 +71,8 @@ class ToolRoundTripTest : public ::testing::Test {
         return r;
     }
 
-    fs::path dir_;
+    const TempFolder folder_{"gc_roundtrip"};
+    const fs::path dir_ = folder_.path();
     std::unique_ptr<Workspace> ws_;
     std::string tool_output_;
 };
@@ -111,9 +101,9 @@ TEST_F(ToolRoundTripTest, TheToolAgreesInEveryInputMode) {
         EXPECT_EQ(r.pages.sequencingDifferences, 0);
         EXPECT_TRUE(r.comparison.tableRead);
         EXPECT_EQ(r.comparison.report.count, 0);
-        EXPECT_EQ(Slurp(dir_ / "ErrTbl"), kHeader);
+        EXPECT_EQ(ReadWholeFile(dir_ / "ErrTbl"), kHeader);
         EXPECT_TRUE(r.program.written);
-        const std::string prg = Slurp(dir_ / "CONFIGS" / "std.prg");
+        const std::string prg = ReadWholeFile(dir_ / "CONFIGS" / "std.prg");
         EXPECT_EQ(prg.rfind("*** ProgFile DDC GC5016 for Lorvane ***\r\n", 0), 0u);
         EXPECT_NE(prg.find("0xa1    0x15   0x0   \r\n"), std::string::npos);
         EXPECT_TRUE(fs::exists(dir_ / "FILTERS" / "workcmd.analysis"));
@@ -139,7 +129,7 @@ TEST_F(ToolRoundTripTest, PerturbedFieldsAreReportedAndCounted) {
         kHeader + Pad("en_AO", 22) + " " + Pad("1", 8) + "  " + Pad("-1", 8) + "\r\n" +
         Pad("tinf_src", 22) + " 2      2      2      2         2      2      2      5     \r\n" +
         Pad("rcv_noise_A", 22) + " " + Pad("0", 8) + "  " + Pad("65535", 8) + "\r\n";
-    EXPECT_EQ(Slurp(dir_ / "ErrTbl"), expected);
+    EXPECT_EQ(ReadWholeFile(dir_ / "ErrTbl"), expected);
     EXPECT_EQ(r.comparison.report.count, 3);
     EXPECT_TRUE(r.program.written); // whatever the counts
 }
@@ -165,8 +155,7 @@ TEST_F(ToolRoundTripTest, WithoutTheToolTheActionGoesOnOnWhatIsThere) {
 TEST_F(ToolRoundTripTest, Gc101ConversionWritesTheWritesInFileOrder) {
     StartUp(ModeFullRate, {"sym32.taps", "sym32.taps", "sym32.taps", "sym32.taps"});
     fs::create_directory(dir_ / "Appl");
-    std::ofstream(dir_ / "Appl" / "demo.gc101", std::ios::binary)
-        << "write 10 1\r\nwrite 2 81\r\nwrite 12 abcd\r\n";
+    WriteWholeFile(dir_ / "Appl" / "demo.gc101", "write 10 1\r\nwrite 2 81\r\nwrite 12 abcd\r\n");
     const fs::path prg = Gc101ProgramPath(*ws_, dir_ / "Appl" / "demo.gc101");
     EXPECT_EQ(prg, dir_ / "CONFIGS" / "demo.prg");
     const Gc101ConversionResult r =
@@ -174,7 +163,7 @@ TEST_F(ToolRoundTripTest, Gc101ConversionWritesTheWritesInFileOrder) {
     EXPECT_EQ(r.linesRead, 3);
     EXPECT_EQ(r.entries, 2);
     EXPECT_TRUE(r.written);
-    const std::string text = Slurp(prg);
+    const std::string text = ReadWholeFile(prg);
     EXPECT_NE(
         text.find("Page    Reg    Value \r\n0x0     0x10   0x1   \r\n0x81    0x12   0xabcd\r\n"),
         std::string::npos);
@@ -185,7 +174,7 @@ TEST_F(ToolRoundTripTest, Gc101ConversionWritesTheWritesInFileOrder) {
         ConvertGc101ToProgramFile(*ws_, dir_ / "Appl" / "none.gc101", prg);
     EXPECT_EQ(missing.linesRead, -1);
     EXPECT_EQ(missing.entries, 0);
-    EXPECT_TRUE(Slurp(prg).ends_with("Page    Reg    Value \r\n"));
+    EXPECT_TRUE(ReadWholeFile(prg).ends_with("Page    Reg    Value \r\n"));
 }
 
 } // namespace

@@ -1,50 +1,39 @@
 #include "chipfiles/ToolRun.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // A stand-in tool that tells where it ran, with which arguments, and what it printed.
 void InstallEchoTool(const fs::path& folder) {
     const fs::path tool = folder / "cmd5016.exe";
-    std::ofstream(tool) << "#!/bin/sh\n"
-                           "pwd > ran_in\n"
-                           "echo \"$@\" > ran_with\n"
-                           "echo tool-says-hello\n"
-                           "exit 3\n";
+    WriteWholeFile(tool, "#!/bin/sh\n"
+                         "pwd > ran_in\n"
+                         "echo \"$@\" > ran_with\n"
+                         "echo tool-says-hello\n"
+                         "exit 3\n");
     fs::permissions(tool, fs::perms::owner_all, fs::perm_options::add);
 }
 
 class ToolRunTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/gc_toolrun_XXXXXX";
-        // Blanks, quotes and a command substitution in the folder name: none of it may reach
-        // a command line.
-        work_ = fs::path(mkdtemp(tmpl)) / "work dir 'x' $(touch pwned)";
         fs::create_directories(work_);
         before_ = fs::current_path();
     }
-    void TearDown() override {
-        EXPECT_EQ(fs::current_path(), before_);
-        fs::remove_all(work_.parent_path());
-    }
-    fs::path work_;
+    void TearDown() override { EXPECT_EQ(fs::current_path(), before_); }
+    const TempFolder folder_{"gc_toolrun"};
+    // Blanks, quotes and a command substitution in the folder name: none of it may reach a
+    // command line.
+    const fs::path work_ = folder_.path() / "work dir 'x' $(touch pwned)";
     fs::path before_;
 };
 
@@ -60,8 +49,8 @@ TEST_F(ToolRunTest, RunsTheToolFoundInFiltersWithFiltersAsItsFolder) {
     const std::string err = testing::internal::GetCapturedStderr();
 
     EXPECT_NE(status, -1); // the exit status 3 is the tool's business
-    EXPECT_EQ(Slurp(work_ / "FILTERS" / "ran_in"), (work_ / "FILTERS").string() + "\n");
-    EXPECT_EQ(Slurp(work_ / "FILTERS" / "ran_with"), "workcmd\n");
+    EXPECT_EQ(ReadWholeFile(work_ / "FILTERS" / "ran_in"), (work_ / "FILTERS").string() + "\n");
+    EXPECT_EQ(ReadWholeFile(work_ / "FILTERS" / "ran_with"), "workcmd\n");
     EXPECT_EQ(out, "");
     EXPECT_NE(err.find("tool-says-hello"), std::string::npos);
     EXPECT_FALSE(fs::exists(work_ / "FILTERS" / "pwned"));
@@ -75,7 +64,7 @@ TEST_F(ToolRunTest, WithoutFiltersTheToolRunsInTheWorkingFolder) {
     testing::internal::CaptureStderr();
     RunCommandTool(work_);
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(Slurp(work_ / "ran_in"), work_.string() + "\n");
+    EXPECT_EQ(ReadWholeFile(work_ / "ran_in"), work_.string() + "\n");
 }
 
 TEST_F(ToolRunTest, AMissingToolLeavesAMessageAndEverythingAsItWas) {

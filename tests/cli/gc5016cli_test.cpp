@@ -1,16 +1,18 @@
 // Drives the command-line tool as a user or a script would: arguments in, files, stdout, stderr
 // and the exit status out.
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <sys/wait.h>
 
 namespace fs = std::filesystem;
+using namespace gc::test;
 
 namespace {
 
@@ -18,13 +20,6 @@ struct CliRun {
     int status = -1;
     std::string out, err;
 };
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 std::string Quote(const std::string& s) {
     std::string q = "'";
@@ -35,12 +30,7 @@ std::string Quote(const std::string& s) {
 
 class CliTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/gc_cli_XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        fs::copy(GC_DEMO_DIR, dir_, fs::copy_options::recursive);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void SetUp() override { fs::copy(GC_DEMO_DIR, dir_, fs::copy_options::recursive); }
 
     CliRun Cli(const std::string& args) {
         const std::string out = (dir_ / ".out").string(), err = (dir_ / ".err").string();
@@ -49,8 +39,8 @@ class CliTest : public ::testing::Test {
         CliRun r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-        r.out = Slurp(out);
-        r.err = Slurp(err);
+        r.out = ReadWholeFile(out);
+        r.err = ReadWholeFile(err);
         fs::remove(out);
         fs::remove(err);
         return r;
@@ -65,7 +55,8 @@ class CliTest : public ::testing::Test {
         return names;
     }
 
-    fs::path dir_;
+    const TempFolder folder_{"gc_cli"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(CliTest, SaveWritesBothFilesAndNothingElse) {
@@ -78,14 +69,14 @@ TEST_F(CliTest, SaveWritesBothFilesAndNothingElse) {
     before.push_back("CONFIGS/x.y.prg");
     std::sort(before.begin(), before.end());
     EXPECT_EQ(Files(), before);
-    const std::string prg = Slurp(dir_ / "CONFIGS" / "x.y.prg");
+    const std::string prg = ReadWholeFile(dir_ / "CONFIGS" / "x.y.prg");
     EXPECT_EQ(prg.rfind("*** ProgFile DDC GC5016 for Lorvane ***\r\n", 0), 0u);
     // 1 header, 18 summary lines, the list header and 1328 register writes.
     EXPECT_EQ(std::count(prg.begin(), prg.end(), '\n'), 1 + 18 + 1 + 1328);
 }
 
 TEST_F(CliTest, SaveRefusedByTheDecimationRule) {
-    std::ofstream(dir_ / "bad.lab") << "CicM0Dec 4 4 4 8\n";
+    WriteWholeFile(dir_ / "bad.lab", "CicM0Dec 4 4 4 8\n");
     const CliRun r = Cli(Work() + " save " + Quote((dir_ / "bad.lab").string()) + " " +
                          Quote((dir_ / "o.lab").string()));
     EXPECT_EQ(r.status, 2);
@@ -175,7 +166,7 @@ TEST_F(CliTest, TableAndMissingFilters) {
     EXPECT_EQ(r.out, "");
     EXPECT_NE(r.err.find("Файл коэфициентов PFIR\nFILTERS/lp_long.taps\nотсутствует!\n"),
               std::string::npos);
-    const std::string t = Slurp(tbl);
+    const std::string t = ReadWholeFile(tbl);
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 242);
     EXPECT_EQ(t.rfind("ck_loss_status         -1\r\n", 0), 0u);
 }

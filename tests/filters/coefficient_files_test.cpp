@@ -1,41 +1,26 @@
 #include "filters/CoefficientFiles.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace gc::test;
 
 namespace {
 
 class CoefficientFilesTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "gc_taps_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        dir_ = tmpl;
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Write(const std::string& name, const std::string& bytes) {
-        const fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
+        return folder_.WriteFile(name, bytes);
     }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-
-    fs::path dir_;
+    const TempFolder folder_{"gc_taps"};
+    const fs::path dir_ = folder_.path();
 };
 
 std::vector<int32_t> Taps(const gc::TapReadBuffer& b, int n) {
@@ -119,7 +104,7 @@ TEST_F(CoefficientFilesTest, WriteTapsFileIsByteExactAndReadsBackWhole) {
     const std::vector<int16_t> taps{1, -2, 32767, -32768};
     const fs::path p = dir_ / "w.taps";
     ASSERT_EQ(gc::WriteTapsFile(taps, p), 1);
-    EXPECT_EQ(Read(p), " 1\r\n -2\r\n 32767\r\n -32768\r\n");
+    EXPECT_EQ(ReadWholeFile(p), " 1\r\n -2\r\n 32767\r\n -32768\r\n");
     gc::TapReadBuffer buffer;
     ASSERT_EQ(gc::ReadTapsFile(p, 16, buffer), 4);
     EXPECT_EQ(Taps(buffer, 4), (std::vector<int32_t>{1, -2, 32767, -32768}));
@@ -176,7 +161,7 @@ TEST_F(CoefficientFilesTest, DfdpConversionWritesIntoFilters) {
     EXPECT_TRUE(r.read);
     EXPECT_TRUE(r.written);
     EXPECT_EQ(r.output, work / "FILTERS" / "lowpass.taps");
-    EXPECT_EQ(Read(r.output), " 5\r\n -6\r\n");
+    EXPECT_EQ(ReadWholeFile(r.output), " 5\r\n -6\r\n");
 
     const gc::DfdpConversionResult missing = gc::ConvertDfdpFile(dir_ / "gone.flt", work);
     EXPECT_FALSE(missing.read);

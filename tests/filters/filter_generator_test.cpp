@@ -2,15 +2,16 @@
 // from |cos|, |sin| <= 1 and truncation towards zero.
 #include "filters/FilterGenerator.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <numbers>
-#include <sstream>
 
 namespace fs = std::filesystem;
+using namespace gc::test;
 
 namespace {
 
@@ -19,20 +20,11 @@ constexpr double kPi = std::numbers::pi;
 class FilterGeneratorTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::string tmpl = (fs::temp_directory_path() / "gc_gen_XXXXXX").string();
-        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
-        work_ = tmpl;
         fs::create_directories(work_ / "FILTERS");
         fs::create_directories(work_ / "Appl");
     }
-    void TearDown() override { fs::remove_all(work_); }
-    static std::string Read(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    fs::path work_;
+    const TempFolder folder_{"gc_gen"};
+    const fs::path work_ = folder_.path();
 };
 
 TEST(FilterGenerator, Ramps) {
@@ -50,8 +42,8 @@ TEST_F(FilterGeneratorTest, RampFileAndItsCopy) {
     const gc::FilterGenerationResult r = gc::GenerateFilterFiles(chosen, {2, 4, 0, 0, 0.0f});
     ASSERT_TRUE(r.refusal.empty());
     ASSERT_TRUE(r.written);
-    EXPECT_EQ(Read(chosen), " 1\r\n 2\r\n 3\r\n 4\r\n");
-    EXPECT_EQ(Read(work_ / "Appl" / "ramp.taps"),
+    EXPECT_EQ(ReadWholeFile(chosen), " 1\r\n 2\r\n 3\r\n 4\r\n");
+    EXPECT_EQ(ReadWholeFile(work_ / "Appl" / "ramp.taps"),
               " 1.000000\r\n 2.000000\r\n 3.000000\r\n 4.000000\r\n");
     EXPECT_FALSE(r.chirp.has_value());
 }
@@ -87,8 +79,8 @@ TEST_F(FilterGeneratorTest, ChirpFilesAndSums) {
     // No deviation: every phase is 0, so I = 15000 and Q = 0 on both taps.
     gc::FilterGenerationResult r = gc::GenerateFilterFiles(chosen, {3, 2, 0, 0, 12.5e6f});
     ASSERT_TRUE(r.written);
-    EXPECT_EQ(Read(work_ / "FILTERS" / "_I_chirp.taps"), " 15000\r\n 15000\r\n");
-    EXPECT_EQ(Read(work_ / "FILTERS" / "_Q_chirp.taps"), " 0\r\n 0\r\n");
+    EXPECT_EQ(ReadWholeFile(work_ / "FILTERS" / "_I_chirp.taps"), " 15000\r\n 15000\r\n");
+    EXPECT_EQ(ReadWholeFile(work_ / "FILTERS" / "_Q_chirp.taps"), " 0\r\n 0\r\n");
     ASSERT_TRUE(r.chirp.has_value());
     EXPECT_EQ(r.chirp->SumTexts(),
               (std::array<std::string, 4>{"450000000.000", "0.000", "30000.000", "0.000"}));

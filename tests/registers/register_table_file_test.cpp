@@ -1,41 +1,28 @@
 #include "registers/RegisterTableFile.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <limits>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
 
 class TableFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/gc_tbl_XXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Write(const std::string& bytes, const char* name = "in.tbl") {
-        const fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
+        return folder_.WriteFile(name, bytes);
     }
-    static std::string Slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    fs::path dir_;
+    const TempFolder folder_{"gc_tbl"};
+    const fs::path dir_ = folder_.path();
 };
 
 bool SameBytes(const RegisterFieldStore& a, const RegisterFieldStore& b) {
@@ -59,7 +46,7 @@ TEST_F(TableFileTest, WritesTheDocumentedLines) {
     store.fck = 61.44f;
     const fs::path p = dir_ / "exper.tbl";
     ASSERT_TRUE(WriteRegisterTable(p, store));
-    const std::string text = Slurp(p);
+    const std::string text = ReadWholeFile(p);
 
     EXPECT_EQ(text.rfind("ck_loss_status         -1\r\nen_ck_loss             1\r\n", 0), 0u);
     EXPECT_EQ(LineOf(text, "freq "), "freq                     -10.000000  -8.000000   "
@@ -102,7 +89,7 @@ TEST_F(TableFileTest, RoundTripOfEveryRow) {
         for (int c = 0; c < FieldChannelCount(table[r]); ++c)
             EXPECT_EQ(ReadFieldReal(read, table[r], c), ReadFieldReal(written, table[r], c))
                 << table[r].name << " channel " << c;
-    EXPECT_EQ(FormatFieldTable(table, read), Slurp(p));
+    EXPECT_EQ(FormatFieldTable(table, read), ReadWholeFile(p));
 }
 
 TEST_F(TableFileTest, ClockAndFrequenciesComeBackThroughTheFloats) {

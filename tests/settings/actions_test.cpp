@@ -2,34 +2,25 @@
 
 #include "registers/RegisterTableFile.h"
 #include "settings/SettingsFile.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
 
 // A working folder with CONFIGS/ and FILTERS/, a symmetric 64-tap filter "sym64.taps" and a
 // settings file that names it for every channel.
 class ActionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/gc_actions_XXXXXX";
-        dir_ = mkdtemp(tmpl);
         fs::create_directory(dir_ / "CONFIGS");
         fs::create_directory(dir_ / "FILTERS");
         std::ofstream taps(dir_ / "FILTERS" / "sym64.taps", std::ios::binary);
@@ -42,8 +33,6 @@ class ActionsTest : public ::testing::Test {
             base_.SetPfirFileName(c, "sym64.taps");
         ws_.workDir = dir_;
     }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path WriteLab(const DdcSettings& s, const char* name = "in.lab") {
         const fs::path p = dir_ / "CONFIGS" / name;
         EXPECT_TRUE(WriteSettingsFile(s, 0, p));
@@ -54,7 +43,8 @@ class ActionsTest : public ::testing::Test {
             std::distance(fs::directory_iterator(folder), fs::directory_iterator{}));
     }
 
-    fs::path dir_;
+    const TempFolder folder_{"gc_actions"};
+    const fs::path dir_ = folder_.path();
     DdcSettings base_;
     Workspace ws_;
 };
@@ -104,10 +94,10 @@ TEST_F(ActionsTest, DebugCodeSurvivesInStdLabButNotInSavedFiles) {
     EXPECT_EQ(ws_.settings.EnableTDM, 1); // forced by the Lorvane module
     const SaveResult saved = SaveConfiguration(ws_, dir_ / "CONFIGS" / "mine.lab");
     ASSERT_TRUE(saved.refusal.empty());
-    EXPECT_NE(Slurp(dir_ / "CONFIGS" / "mine.lab").find("FullDebug              0\r\n"),
+    EXPECT_NE(ReadWholeFile(dir_ / "CONFIGS" / "mine.lab").find("FullDebug              0\r\n"),
               std::string::npos);
     ASSERT_TRUE(ShutdownSave(ws_));
-    const std::string stdLab = Slurp(dir_ / "CONFIGS" / "std.lab");
+    const std::string stdLab = ReadWholeFile(dir_ / "CONFIGS" / "std.lab");
     EXPECT_NE(stdLab.find("FullDebug              579\r\n"), std::string::npos);
     EXPECT_NE(stdLab.find("TypeOfModule           0\r\n"), std::string::npos);
 }
@@ -184,7 +174,7 @@ TEST_F(ActionsTest, ProgramFileIsNamedAfterTheSettingsFile) {
         EXPECT_EQ(ws_.settings.SettingsFileName, lab);
     }
     // The saved program file starts with the summary of the settings.
-    const std::string prg = Slurp(dir_ / "test.prg");
+    const std::string prg = ReadWholeFile(dir_ / "test.prg");
     EXPECT_EQ(prg.rfind("*** ProgFile DDC GC5016 for Lorvane ***\r\nOrkType= 0\r\n"
                         "Clock= 100000000\r\nModeOfDdc= 0\r\nMaskADC= 0x1\r\nMaskDDC= 0xf\r\n",
                         0),
@@ -195,7 +185,7 @@ TEST_F(ActionsTest, ReadKeepsAChannelsFilterWhenItsFileHasGone) {
     RunStartUp(ws_, WriteLab(base_));
     const auto before = ws_.filters[0].PfirTaps;
     fs::remove(dir_ / "FILTERS" / "sym64.taps");
-    std::ofstream(dir_ / "FILTERS" / "empty.taps").close();
+    WriteWholeFile(dir_ / "FILTERS" / "empty.taps", "");
     DdcSettings s = base_;
     s.SetPfirFileName(1, "empty.taps");
     const ReadResult r = ReadConfiguration(ws_, WriteLab(s, "next.lab"));
@@ -229,7 +219,7 @@ TEST_F(ActionsTest, HostileSettingsRunTheWholeChain) {
     for (const char* text : lines) {
         SCOPED_TRACE(text);
         const fs::path p = dir_ / "hostile.lab";
-        std::ofstream(p, std::ios::binary) << text;
+        WriteWholeFile(p, text);
         Workspace ws;
         ws.workDir = dir_;
         for (int m = 0; m < 4; ++m) {

@@ -9,19 +9,17 @@
 #include "registers/RegisterTableFile.h"
 #include "settings/Actions.h"
 #include "settings/SettingsFile.h"
+#include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
-#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <linux/fs.h>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
@@ -31,19 +29,9 @@
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
-
-std::string Slurp(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
-void Put(const fs::path& p, const std::string& bytes) {
-    std::ofstream(p, std::ios::binary) << bytes;
-}
 
 // Every name in a folder, sorted, so a left-over temporary file shows.
 std::vector<std::string> Listing(const fs::path& folder) {
@@ -143,12 +131,6 @@ class FileSizeLimit {
 
 class FileFaultsTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/gc_faults_XXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     // Runs every writer over an old file in `folder` while `fault` is in force (`fault` returns
     // false when it cannot be made here) and checks that nothing of the old file is lost.
     void EveryWriterFailsCleanly(const fs::path& folder,
@@ -157,19 +139,20 @@ class FileFaultsTest : public ::testing::Test {
         for (const Writer& w : Writers()) {
             SCOPED_TRACE(w.name);
             const fs::path target = folder / w.file;
-            Put(target, kOld);
+            WriteWholeFile(target, kOld);
             if (!makeFault(target)) GTEST_SKIP() << "the fault cannot be made on this machine";
             const std::vector<std::string> before = Listing(folder);
             EXPECT_FALSE(w.write(target));
             const std::vector<std::string> after = Listing(folder);
             clearFault(target);
             EXPECT_EQ(after, before);
-            EXPECT_EQ(Slurp(target), kOld);
+            EXPECT_EQ(ReadWholeFile(target), kOld);
             fs::remove(target);
         }
     }
 
-    fs::path dir_;
+    const TempFolder folder_{"gc_faults"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(FileFaultsTest, FolderInPlaceOfTheFile) {
@@ -177,10 +160,10 @@ TEST_F(FileFaultsTest, FolderInPlaceOfTheFile) {
         SCOPED_TRACE(w.name);
         const fs::path target = dir_ / w.file;
         fs::create_directory(target);
-        Put(target / "inside", kOld);
+        WriteWholeFile(target / "inside", kOld);
         EXPECT_FALSE(w.write(target));
         EXPECT_TRUE(fs::is_directory(target));
-        EXPECT_EQ(Slurp(target / "inside"), kOld);
+        EXPECT_EQ(ReadWholeFile(target / "inside"), kOld);
         EXPECT_EQ(Listing(dir_), std::vector<std::string>{w.file});
         fs::remove_all(target);
     }
@@ -219,11 +202,11 @@ TEST_F(FileFaultsTest, ReadOnlyFolder) {
         SCOPED_TRACE(w.name);
         const Tmpfs tmpfs(folder, "size=1m");
         if (!tmpfs.Mounted()) GTEST_SKIP() << "no tmpfs mount here";
-        Put(folder / w.file, kOld);
+        WriteWholeFile(folder / w.file, kOld);
         ASSERT_TRUE(tmpfs.RemountReadOnly());
         EXPECT_FALSE(w.write(folder / w.file));
         EXPECT_EQ(Listing(folder), std::vector<std::string>{w.file});
-        EXPECT_EQ(Slurp(folder / w.file), kOld);
+        EXPECT_EQ(ReadWholeFile(folder / w.file), kOld);
     }
 }
 
@@ -264,13 +247,12 @@ TEST_F(FileFaultsTest, WriteStoppedMidway) {
 class ActionFaultsTest : public FileFaultsTest {
   protected:
     void SetUp() override {
-        FileFaultsTest::SetUp();
         fs::create_directory(dir_ / "CONFIGS");
         fs::create_directory(dir_ / "FILTERS");
         std::string taps;
         for (int i = 0; i < 64; ++i)
             taps += " " + std::to_string(100 + (i < 32 ? i : 63 - i)) + "\r\n";
-        Put(dir_ / "FILTERS" / "sym64.taps", taps);
+        WriteWholeFile(dir_ / "FILTERS" / "sym64.taps", taps);
         DdcSettings s;
         s.CicDec = s.CicM0Dec = {4, 4, 4, 4};
         s.FirDec = {2, 2, 2, 2};
@@ -288,8 +270,8 @@ TEST_F(ActionFaultsTest, SaveAndShutdownOnAFullDiskKeepTheOldFiles) {
     const fs::path lab = dir_ / "CONFIGS" / "mine.lab";
     const SaveResult first = SaveConfiguration(ws_, lab);
     ASSERT_TRUE(first.settingsWritten && first.programWritten);
-    const std::string oldLab = Slurp(lab), oldPrg = Slurp(first.programPath);
-    const std::string oldStd = Slurp(dir_ / "CONFIGS" / "std.lab");
+    const std::string oldLab = ReadWholeFile(lab), oldPrg = ReadWholeFile(first.programPath);
+    const std::string oldStd = ReadWholeFile(dir_ / "CONFIGS" / "std.lab");
     const std::vector<std::string> before = Listing(dir_ / "CONFIGS");
 
     ws_.settings.FreqNCO[0] = 1234567; // something that would change both files
@@ -302,22 +284,22 @@ TEST_F(ActionFaultsTest, SaveAndShutdownOnAFullDiskKeepTheOldFiles) {
         EXPECT_FALSE(r.programWritten);
         EXPECT_FALSE(ShutdownSave(ws_));
     }
-    EXPECT_EQ(Slurp(lab), oldLab);
-    EXPECT_EQ(Slurp(first.programPath), oldPrg);
-    EXPECT_EQ(Slurp(dir_ / "CONFIGS" / "std.lab"), oldStd);
+    EXPECT_EQ(ReadWholeFile(lab), oldLab);
+    EXPECT_EQ(ReadWholeFile(first.programPath), oldPrg);
+    EXPECT_EQ(ReadWholeFile(dir_ / "CONFIGS" / "std.lab"), oldStd);
     EXPECT_EQ(Listing(dir_ / "CONFIGS"), before);
 
     // Once there is room again the same save goes through.
     const SaveResult again = SaveConfiguration(ws_, lab);
     EXPECT_TRUE(again.settingsWritten && again.programWritten);
-    EXPECT_NE(Slurp(lab), oldLab);
+    EXPECT_NE(ReadWholeFile(lab), oldLab);
 }
 
 TEST_F(ActionFaultsTest, ShutdownSaveWithoutAConfigsFolderWritesNothing) {
     fs::remove_all(dir_ / "CONFIGS");
-    Put(dir_ / "CONFIGS", kOld); // a plain file of that name is no folder either
+    WriteWholeFile(dir_ / "CONFIGS", kOld); // a plain file of that name is no folder either
     EXPECT_FALSE(ShutdownSave(ws_));
-    EXPECT_EQ(Slurp(dir_ / "CONFIGS"), kOld);
+    EXPECT_EQ(ReadWholeFile(dir_ / "CONFIGS"), kOld);
     EXPECT_EQ(Listing(dir_), (std::vector<std::string>{"CONFIGS", "FILTERS"}));
 }
 
@@ -339,7 +321,7 @@ TEST_F(ActionFaultsTest, VanishedCoefficientFileKeepsTheFilterAndTheProgramFile)
     const SaveResult after = SaveConfiguration(ws_, dir_ / "CONFIGS" / "b.lab");
     ASSERT_TRUE(after.programWritten);
     // The same settings and the same filters give the same program file.
-    EXPECT_EQ(Slurp(after.programPath), Slurp(before.programPath));
+    EXPECT_EQ(ReadWholeFile(after.programPath), ReadWholeFile(before.programPath));
 }
 
 } // namespace

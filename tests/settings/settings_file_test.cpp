@@ -1,38 +1,25 @@
 #include "settings/SettingsFile.h"
 
+#include "support/TestFiles.h"
+
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
 using namespace gc;
+using namespace gc::test;
 
 namespace {
 
 class SettingsFileTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        char tmpl[] = "/tmp/gc_settings_XXXXXX";
-        dir_ = mkdtemp(tmpl);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     fs::path Write(const std::string& bytes, const char* name = "in.lab") {
-        const fs::path p = dir_ / name;
-        std::ofstream(p, std::ios::binary) << bytes;
-        return p;
+        return folder_.WriteFile(name, bytes);
     }
-    static std::string Slurp(const fs::path& p) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        return ss.str();
-    }
-    fs::path dir_;
+    const TempFolder folder_{"gc_settings"};
+    const fs::path dir_ = folder_.path();
 };
 
 TEST_F(SettingsFileTest, WritesTheDocumentedLayout) {
@@ -230,7 +217,7 @@ TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
         EXPECT_FALSE(WriteSettingsFile({}, 0, p));
         fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
     }
-    EXPECT_EQ(Slurp(p), "old contents\n");
+    EXPECT_EQ(ReadWholeFile(p), "old contents\n");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 2);
 }
 
