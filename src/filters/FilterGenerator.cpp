@@ -8,7 +8,6 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <unistd.h>
 #include <utility>
 
 namespace gc {
@@ -26,40 +25,22 @@ bool IsChirp(int32_t type) {
 // temporary file in its own folder first, and only when every one of them was written are
 // they renamed into place.
 bool WriteFilesTogether(const std::vector<std::pair<std::filesystem::path, std::string>>& files) {
-    namespace fs = std::filesystem;
     std::vector<std::string> staged;
     bool ok = true;
     for (const auto& [path, content] : files) {
-        const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-        std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
-        const int fd = mkstemp(tmpl.data());
-        if (fd < 0) {
+        staged.push_back(StageFileBeside(path, content));
+        if (staged.back().empty()) {
             ok = false;
             break;
         }
-        staged.push_back(tmpl);
-        size_t done = 0;
-        while (ok && done < content.size()) {
-            const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
-            if (n <= 0)
-                ok = false;
-            else
-                done += static_cast<size_t>(n);
-        }
-        if (::close(fd) != 0) ok = false;
-        if (!ok) break;
     }
-    std::error_code ec;
     for (size_t k = 0; ok && k < staged.size(); ++k) {
-        fs::permissions(staged[k],
-                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                            fs::perms::others_read,
-                        ec);
-        ok = std::rename(staged[k].c_str(), files[k].first.c_str()) == 0;
+        ok = ReplaceWithStaged(staged[k], files[k].first);
         if (ok) staged[k].clear();
     }
+    std::error_code ec;
     for (const std::string& left : staged)
-        if (!left.empty()) fs::remove(left, ec);
+        if (!left.empty()) std::filesystem::remove(left, ec);
     return ok;
 }
 

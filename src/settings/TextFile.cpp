@@ -6,12 +6,13 @@
 
 namespace gc {
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    namespace fs = std::filesystem;
+namespace fs = std::filesystem;
+
+std::string StageFileBeside(const fs::path& path, std::string_view content) {
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
     std::string tmpl = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
     const int fd = mkstemp(tmpl.data());
-    if (fd < 0) return false;
+    if (fd < 0) return {};
     bool ok = true;
     size_t done = 0;
     while (ok && done < content.size()) {
@@ -24,17 +25,29 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     // No fsync: the rename already keeps a reader from ever seeing a half-written file, and a
     // flush to the platters per save would make saving several times slower than the write.
     if (::close(fd) != 0) ok = false;
+    if (ok) return tmpl;
+    std::error_code ec;
+    fs::remove(tmpl, ec);
+    return {};
+}
+
+bool ReplaceWithStaged(const std::string& staged, const fs::path& path) {
     // mkstemp creates the file for the owner only; a settings file is an ordinary document.
     std::error_code ec;
-    if (ok) {
-        fs::permissions(tmpl,
-                        fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
-                            fs::perms::others_read,
-                        ec);
-        ok = std::rename(tmpl.c_str(), path.c_str()) == 0;
-    }
-    if (!ok) fs::remove(tmpl, ec);
-    return ok;
+    fs::permissions(staged,
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::others_read,
+                    ec);
+    return std::rename(staged.c_str(), path.c_str()) == 0;
+}
+
+bool WriteFileAtomically(const fs::path& path, std::string_view content) {
+    const std::string staged = StageFileBeside(path, content);
+    if (staged.empty()) return false;
+    if (ReplaceWithStaged(staged, path)) return true;
+    std::error_code ec;
+    fs::remove(staged, ec);
+    return false;
 }
 
 void AppendF(std::string& out, const char* format, ...) {

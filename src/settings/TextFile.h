@@ -13,6 +13,14 @@ namespace gc {
 // as it was. Returns false on any failure; no temporary file is left behind.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// The two halves of WriteFileAtomically, for a caller that replaces several files at once.
+// StageFileBeside writes `content` to a new temporary file in the folder of `path` and gives its
+// name; on failure it gives "" and leaves nothing behind. ReplaceWithStaged gives the staged file
+// the permissions of an ordinary document and renames it onto `path`; on failure the staged file
+// is still there for the caller to remove.
+std::string StageFileBeside(const std::filesystem::path& path, std::string_view content);
+bool ReplaceWithStaged(const std::string& staged, const std::filesystem::path& path);
+
 // Appends printf-formatted text to `out`.
 void AppendF(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));
 
