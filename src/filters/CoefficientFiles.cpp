@@ -37,13 +37,12 @@ void ScanLeadingInt(const std::string& line, int32_t& value) {
     ScanDecimalInts(AsCString(line).data(), &value, 1);
 }
 
-template <typename Tap>
-int WriteTaps(std::span<const Tap> taps, const std::filesystem::path& path) {
+template <typename Tap> std::string TapsText(std::span<const Tap> taps) {
     std::string text;
     text.reserve(taps.size() * 9);
     for (const Tap tap : taps)
         AppendF(text, " %d\r\n", static_cast<int>(tap));
-    return WriteFileAtomically(path, text) ? 1 : -1;
+    return text;
 }
 
 } // namespace
@@ -121,12 +120,20 @@ DfdpTaps ReadDfdpFile(const std::filesystem::path& path) {
     return result;
 }
 
+std::string FormatTapsFile(std::span<const int16_t> taps) {
+    return TapsText(taps);
+}
+
+std::string FormatTapsFile(std::span<const int32_t> taps) {
+    return TapsText(taps);
+}
+
 int WriteTapsFile(std::span<const int16_t> taps, const std::filesystem::path& path) {
-    return WriteTaps(taps, path);
+    return WriteFileAtomically(path, FormatTapsFile(taps)) ? 1 : -1;
 }
 
 int WriteTapsFile(std::span<const int32_t> taps, const std::filesystem::path& path) {
-    return WriteTaps(taps, path);
+    return WriteFileAtomically(path, FormatTapsFile(taps)) ? 1 : -1;
 }
 
 std::string BareFileName(const std::string& picked) {

@@ -71,7 +71,11 @@ struct DfdpTaps {
 // negative count (or none) gives none.
 DfdpTaps ReadDfdpFile(const std::filesystem::path& path);
 
-// Writes the taps as a coefficient file (" %d" per line, CR LF), replacing an existing file.
+// The text of a coefficient file: " %d" and CR LF per tap.
+std::string FormatTapsFile(std::span<const int16_t> taps);
+std::string FormatTapsFile(std::span<const int32_t> taps);
+
+// Writes the taps as a coefficient file (FormatTapsFile), replacing an existing file.
 // Result: 1, or -1 when the file cannot be created (nothing is then written).
 int WriteTapsFile(std::span<const int16_t> taps, const std::filesystem::path& path);
 int WriteTapsFile(std::span<const int32_t> taps, const std::filesystem::path& path);

@@ -44,13 +44,7 @@ bool WriteFilesTogether(const std::vector<std::pair<std::filesystem::path, std::
     return ok;
 }
 
-std::string IntLines(const std::vector<int32_t>& values) {
-    std::string text;
-    for (const int32_t v : values)
-        AppendF(text, " %d\r\n", static_cast<int>(v));
-    return text;
-}
-
+// The copy for the application folder carries the same taps as reals.
 std::string RealLines(const std::vector<int32_t>& values) {
     std::string text;
     for (const int32_t v : values)
@@ -182,10 +176,10 @@ FilterGenerationResult GenerateFilterFiles(const std::filesystem::path& chosen,
     if (IsChirp(inputs.type)) {
         chirp = GenerateChirp(inputs);
         const auto paths = ChirpFilePaths(chosen);
-        files = {{paths[0], IntLines(chirp.i)}, {paths[1], IntLines(chirp.q)}};
+        files = {{paths[0], FormatTapsFile(chirp.i)}, {paths[1], FormatTapsFile(chirp.q)}};
     } else {
         const std::vector<int32_t> ramp = TestRamp(inputs.type, inputs.n);
-        files = {{chosen, IntLines(ramp)}, {ApplCopyPath(chosen), RealLines(ramp)}};
+        files = {{chosen, FormatTapsFile(ramp)}, {ApplCopyPath(chosen), RealLines(ramp)}};
     }
     for (const auto& file : files)
         result.files.push_back(file.first);
