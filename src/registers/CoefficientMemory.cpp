@@ -50,10 +50,17 @@ constexpr SequencingCase kSequencingCases[2][8][3] = {
     },
 };
 
-int Differences(const PageWords& ours, const std::array<uint16_t, kFieldPageWords>& tools) {
+// Words in which one kind of our pages (order or sequencing) differs from the tool's copy of it in
+// each channel record; a channel of a split mode is set up by its source channel's page.
+int PageDifferences(const std::array<PageWords, kChannels>& ours, const RegisterFieldStore& store,
+                    std::array<uint16_t, kFieldPageWords> ChannelRecord::*tools, int32_t mode) {
     int n = 0;
-    for (int j = 0; j < 16; ++j)
-        if (ours[j] != tools[j]) ++n;
+    for (int c = 0; c < kChannels; ++c) {
+        const PageWords& page = ours[Source(mode, c)];
+        const std::array<uint16_t, kFieldPageWords>& theirs = store.ch[c].*tools;
+        for (int j = 0; j < 16; ++j)
+            if (page[j] != theirs[j]) ++n;
+    }
     return n;
 }
 
@@ -103,18 +110,12 @@ void FillSequencingPages(PfirPages& pages, const DdcSettings& settings,
 
 int CountOrderDifferences(const PfirPages& pages, const RegisterFieldStore& store,
                           const DdcSettings& settings) {
-    int n = 0;
-    for (int c = 0; c < kChannels; ++c)
-        n += Differences(pages.orderPage[Source(settings.ModeOfInput, c)], store.ch[c].orderPage);
-    return n;
+    return PageDifferences(pages.orderPage, store, &ChannelRecord::orderPage, settings.ModeOfInput);
 }
 
 int CountSequencingDifferences(const PfirPages& pages, const RegisterFieldStore& store,
                                const DdcSettings& settings) {
-    int n = 0;
-    for (int c = 0; c < kChannels; ++c)
-        n += Differences(pages.seqPage[Source(settings.ModeOfInput, c)], store.ch[c].seqPage);
-    return n;
+    return PageDifferences(pages.seqPage, store, &ChannelRecord::seqPage, settings.ModeOfInput);
 }
 
 uint16_t EmittedCoefficient(uint16_t entry, const CoefficientEmission& emission) {
