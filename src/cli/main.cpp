@@ -78,6 +78,8 @@ struct Invocation {
     int moduleType = GC_MODULE_TYPE;
     std::string command;
     std::vector<std::string> args;
+    int channel = 0; // response: A..D as 0..3
+    int zoom = 1;    // response: horizontal stretch
 };
 
 // Starts up on IN.lab; false (after saying why) when IN.lab cannot be read.
@@ -120,8 +122,8 @@ int CmdTable(gc::Workspace& ws, const Invocation& inv) {
     return kExitOk;
 }
 
-int CmdResponse(gc::Workspace& ws, const Invocation& inv, int channel, int zoom) {
-    const gc::ResponseTable t = gc::ComputeResponseTable(ws, channel, zoom);
+int CmdResponse(gc::Workspace& ws, const Invocation& inv) {
+    const gc::ResponseTable t = gc::ComputeResponseTable(ws, inv.channel, inv.zoom);
     std::string out = "point,freq_hz,cic,pfir,channel\n";
     char line[160];
     for (size_t i = 0; i < t.cic.size(); ++i) {
@@ -130,11 +132,10 @@ int CmdResponse(gc::Workspace& ws, const Invocation& inv, int channel, int zoom)
         out += line;
     }
     std::fwrite(out.data(), 1, out.size(), stdout);
-    (void)inv;
     return kExitOk;
 }
 
-int CmdFit(gc::Workspace& ws) {
+int CmdFit(gc::Workspace& ws, const Invocation&) {
     for (int c = 0; c < gc::kChannels; ++c)
         std::printf("%s\n", gc::DescribeFit(ws, c).c_str());
     return kExitOk;
@@ -167,7 +168,7 @@ int CmdGc101(gc::Workspace& ws, const Invocation& inv) {
 
 // The round trip through cmd5016 in DIR/FILTERS. Standard output carries the three counts only;
 // the tool's own output goes to standard error. The counts are results, not failures.
-int CmdRoundTrip(gc::Workspace& ws) {
+int CmdRoundTrip(gc::Workspace& ws, const Invocation&) {
     std::fflush(stdout);
     const gc::RoundTripResult r = gc::RunToolRoundTrip(ws);
     std::printf("order differences: %d\n", r.pages.orderDifferences);
@@ -196,11 +197,22 @@ int CmdRoundTrip(gc::Workspace& ws) {
     return status;
 }
 
+struct Command {
+    const char* name;
+    size_t argCount;
+    int (*run)(gc::Workspace&, const Invocation&);
+};
+constexpr Command kCommands[] = {
+    {"save", 2, CmdSave},           {"table", 2, CmdTable},
+    {"response", 1, CmdResponse},   {"fit", 1, CmdFit},
+    {"cmdfile", 2, CmdCmdFile},     {"gc101", 3, CmdGc101},
+    {"roundtrip", 1, CmdRoundTrip},
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
     Invocation inv;
-    int channel = 0;
     long zoom = 1;
     bool haveChannel = false, haveZoom = false;
     for (int i = 1; i < argc; ++i) {
@@ -221,11 +233,12 @@ int main(int argc, char** argv) {
             const std::string_view v = argv[++i];
             if (v.size() != 1 || v[0] < 'A' || v[0] > 'D')
                 return Usage("--channel needs A, B, C or D");
-            channel = v[0] - 'A';
+            inv.channel = v[0] - 'A';
             haveChannel = true;
         } else if (a == "--zoom") {
             if (!hasValue || !ParseInt(argv[++i], 1, 4096, zoom))
                 return Usage("--zoom needs an integer 1..4096");
+            inv.zoom = static_cast<int>(zoom);
             haveZoom = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return Usage(("unknown option " + std::string(a)).c_str());
@@ -237,12 +250,6 @@ int main(int argc, char** argv) {
     }
     if (inv.command.empty()) return Usage("no command given");
 
-    struct Command {
-        const char* name;
-        size_t argCount;
-    };
-    static const Command kCommands[] = {{"save", 2},    {"table", 2}, {"response", 1}, {"fit", 1},
-                                        {"cmdfile", 2}, {"gc101", 3}, {"roundtrip", 1}};
     const Command* cmd = nullptr;
     for (const Command& c : kCommands)
         if (inv.command == c.name) cmd = &c;
@@ -260,12 +267,5 @@ int main(int argc, char** argv) {
     auto ws = std::make_unique<gc::Workspace>();
     if (!StartUp(*ws, inv, settingsPath)) return kExitUnreadable;
 
-    if (inv.command == "save") return CmdSave(*ws, inv);
-    if (inv.command == "table") return CmdTable(*ws, inv);
-    if (inv.command == "response") return CmdResponse(*ws, inv, channel, static_cast<int>(zoom));
-    if (inv.command == "fit") return CmdFit(*ws);
-    if (inv.command == "cmdfile") return CmdCmdFile(*ws, inv);
-    if (inv.command == "gc101") return CmdGc101(*ws, inv);
-    if (inv.command == "roundtrip") return CmdRoundTrip(*ws);
-    return Usage(("command not available: " + inv.command).c_str());
+    return cmd->run(*ws, inv);
 }
