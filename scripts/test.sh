@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: a normal build with warnings as errors,
 # then an address and undefined-behaviour sanitizer build, then a short libFuzzer run of every
-# reader (scripts/fuzz.sh).
+# reader (scripts/fuzz.sh). Ends with one line counting all of them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -11,7 +11,7 @@ echo "== build (warnings are errors)"
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGC_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 echo "== tests"
-(cd build && ctest --output-on-failure -j"$jobs")
+(cd build && ctest --output-on-failure -j"$jobs") | tee build/ctest.log
 
 echo "== build with -fsanitize=address,undefined"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGC_WERROR=ON -DGC_SANITIZE=ON \
@@ -19,7 +19,14 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGC_WERROR=ON -DGC_SANITIZE=O
 cmake --build build-asan -j"$jobs"
 echo "== tests under the sanitizers"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  ctest --output-on-failure -j"$jobs")
+  ctest --output-on-failure -j"$jobs") | tee build-asan/ctest.log
 
 echo "== libFuzzer smoke of every reader"
-bash scripts/fuzz.sh 25
+bash scripts/fuzz.sh 25 | tee build/fuzz-smoke.log
+
+# The last number on a line matching the pattern, from a log.
+last_count() { sed -n "s/$2/\1/p" "$1" | tail -n 1; }
+normal=$(last_count build/ctest.log '.* out of \([0-9][0-9]*\)$')
+asan=$(last_count build-asan/ctest.log '.* out of \([0-9][0-9]*\)$')
+fuzz=$(last_count build/fuzz-smoke.log '^fuzz: \([0-9][0-9]*\) passed.*')
+echo "tests: $((normal + asan + fuzz)) passed, 0 failed"
