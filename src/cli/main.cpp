@@ -87,12 +87,14 @@ bool StartUp(gc::Workspace& ws, const Invocation& inv, const std::string& settin
     ws.moduleType = inv.moduleType;
     ws.workDir = inv.workdir;
     const gc::StartUpResult r = gc::RunStartUp(ws, settingsPath);
-    for (const auto& error : r.coefficientErrors)
-        PrintLines(error);
     if (!r.settingsRead) {
+        // One line says it all; the filters of a configuration that was never read don't matter.
         std::fprintf(stderr, "gc5016cli: cannot read settings file %s\n", settingsPath.c_str());
         return false;
     }
+    for (const auto& error : r.coefficientErrors)
+        PrintLines(error);
+    if (!r.shiftError.empty()) std::fprintf(stderr, "%s\n", r.shiftError.c_str());
     return true;
 }
 

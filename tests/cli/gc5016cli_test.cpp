@@ -118,6 +118,9 @@ TEST_F(CliTest, ArgumentsAndExitStatus) {
         if (c.status != 0) {
             EXPECT_EQ(r.out, "");
         }
+        if (c.status == 3) {
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        }
     }
     const CliRun help = Cli("--help");
     EXPECT_EQ(help.status, 0);
