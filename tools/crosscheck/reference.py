@@ -1302,11 +1302,14 @@ def table_text(ws):
                 out.append("%-22s %d\n" % (name, fmt(typ, v)))
         else:
             line = "%-25s" % name
+            # Our program prints "%-11f " and "%-7d " so that a value as wide as its column
+            # (or wider) still keeps a blank before the next one; the bytes are the same as
+            # "%-12f" and "%-8d" for every narrower value.
             for c in range(4):
                 if typ == 3:
-                    line += "%-12f" % v[c]
+                    line += "%-11f " % v[c]
                 else:
-                    line += "%-8d" % fmt(typ, v[c])
+                    line += "%-7d " % fmt(typ, v[c])
             out.append(line + "\n")
     return "".join(out).replace("\n", "\r\n")
 
