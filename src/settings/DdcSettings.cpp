@@ -75,7 +75,6 @@ void ModuleTypeFixup(DdcSettings& s, int moduleType) {
     s.TypeOfModule = moduleType;
     s.MinTotalDecimation = m.minTotalDec;
     s.EnableTDM = m.enableTdm;
-    s.AdcInputs23Offered = m.adcInputs23;
 }
 
 void ApplyToAllChannels(DdcSettings& s) {

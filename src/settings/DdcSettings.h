@@ -73,8 +73,6 @@ struct DdcSettings {
     bool DebugMode = false;
     std::string SettingsFileName = "std.lab";
     bool Refreshing = false;
-    // ADC inputs 2 and 3 are offered only by some module types.
-    bool AdcInputs23Offered = true;
 
     static FileNameBuffer MakeFileName(const char* text);
     // The channel's PFIR file name as text (up to the terminator inside the buffer).
@@ -108,7 +106,8 @@ const IntPerChannel* ModeStore(const DdcSettings& s, int32_t mode);
 void SetInputMode(DdcSettings& s, int32_t oldMode, int32_t newMode);
 // Run by the settings reader after a file has been read.
 void PostLoadFixup(DdcSettings& s);
-// Run after each load at start-up and by "Считать".
+// Run after each load at start-up and by "Считать". Which ADC inputs the main window offers
+// follows from the module type: ModuleOf(TypeOfModule).adcInputs23.
 void ModuleTypeFixup(DdcSettings& s, int moduleType);
 // "Применить ко всем ": copies the current channel's values onto every channel.
 void ApplyToAllChannels(DdcSettings& s);

@@ -25,7 +25,7 @@ TEST(DdcSettings, ModuleTypeFixupForEveryType) {
         EXPECT_EQ(s.TypeOfModule, c.type);
         EXPECT_EQ(s.MinTotalDecimation, c.minDec);
         EXPECT_EQ(s.EnableTDM, c.tdm);
-        EXPECT_EQ(s.AdcInputs23Offered, c.adc23);
+        EXPECT_EQ(ModuleOf(s.TypeOfModule).adcInputs23, c.adc23);
         EXPECT_STREQ(ModuleOf(c.type).name, c.name);
         EXPECT_EQ(ModuleOf(c.type).modeCount, c.modes);
     }
