@@ -1,7 +1,7 @@
 // The whole "Записать" path, from a loaded model to the settings and program files on disk,
 // beside writing the same bytes with one write call per file.
 #include "chipfiles/ProgramFile.h"
-#include "settings/Actions.h"
+#include "workspace/Actions.h"
 #include "settings/SettingsFile.h"
 
 #include <benchmark/benchmark.h>

@@ -10,8 +10,8 @@
 #include "registers/CoefficientMemory.h"
 #include "registers/RegisterFieldTable.h"
 #include "registers/RegisterImage.h"
-#include "settings/Actions.h"
-#include "settings/Workspace.h"
+#include "workspace/Actions.h"
+#include "workspace/Workspace.h"
 
 #include <cmath>
 #include <cstddef>

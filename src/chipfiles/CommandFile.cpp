@@ -1,6 +1,6 @@
 #include "chipfiles/CommandFile.h"
 
-#include "settings/TextFile.h"
+#include "base/TextFile.h"
 
 #include <cstring>
 

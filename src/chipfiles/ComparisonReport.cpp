@@ -1,7 +1,7 @@
 #include "chipfiles/ComparisonReport.h"
 
 #include "registers/RegisterFieldTable.h"
-#include "settings/TextFile.h"
+#include "base/TextFile.h"
 
 namespace gc {
 

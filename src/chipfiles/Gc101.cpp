@@ -1,6 +1,6 @@
 #include "chipfiles/Gc101.h"
 
-#include "settings/TextFile.h"
+#include "base/TextFile.h"
 
 #include <algorithm>
 #include <string>

@@ -1,6 +1,6 @@
 #include "chipfiles/ProgramFile.h"
 
-#include "settings/TextFile.h"
+#include "base/TextFile.h"
 
 namespace gc {
 

@@ -1,9 +1,9 @@
 // gc5016cli: the configurator's headless command-line tool. Every command starts up the way the
 // desktop program does, with the given settings file in place of CONFIGS/std.lab.
 #include "chipfiles/CommandFile.h"
-#include "chipfiles/ToolRun.h"
-#include "settings/Actions.h"
-#include "settings/Workspace.h"
+#include "workspace/ToolRun.h"
+#include "workspace/Actions.h"
+#include "workspace/Workspace.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,7 +1,7 @@
 #include "filters/CoefficientFiles.h"
 
-#include "settings/NumberScan.h"
-#include "settings/TextFile.h"
+#include "base/NumberScan.h"
+#include "base/TextFile.h"
 
 #include <algorithm>
 

@@ -2,8 +2,8 @@
 
 #include "filters/ChannelFilter.h"
 #include "filters/CoefficientFiles.h"
-#include "filters/FixedText.h"
-#include "settings/TextFile.h"
+#include "base/FixedText.h"
+#include "base/TextFile.h"
 
 #include <cmath>
 #include <cstdio>

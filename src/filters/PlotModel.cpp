@@ -1,6 +1,6 @@
 #include "filters/PlotModel.h"
 
-#include "filters/FixedText.h"
+#include "base/FixedText.h"
 
 #include <algorithm>
 #include <cmath>

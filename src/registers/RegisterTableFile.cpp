@@ -1,8 +1,8 @@
 #include "registers/RegisterTableFile.h"
 
 #include "registers/Truncation.h"
-#include "settings/NumberScan.h"
-#include "settings/TextFile.h"
+#include "base/NumberScan.h"
+#include "base/TextFile.h"
 
 #include <cstdint>
 #include <string_view>

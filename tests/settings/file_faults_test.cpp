@@ -7,7 +7,7 @@
 #include "chipfiles/ProgramFile.h"
 #include "filters/CoefficientFiles.h"
 #include "registers/RegisterTableFile.h"
-#include "settings/Actions.h"
+#include "workspace/Actions.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 

@@ -5,9 +5,9 @@
 #include "registers/RegisterFieldTable.h"
 #include "registers/RegisterImage.h"
 #include "registers/RegisterTableFile.h"
-#include "settings/Actions.h"
-#include "settings/TextFile.h"
-#include "settings/Workspace.h"
+#include "workspace/Actions.h"
+#include "base/TextFile.h"
+#include "workspace/Workspace.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "chipfiles/ToolRun.h"
+#include "workspace/ToolRun.h"
 
 #include "support/TestFiles.h"
 

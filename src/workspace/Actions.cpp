@@ -1,4 +1,4 @@
-#include "settings/Actions.h"
+#include "workspace/Actions.h"
 
 #include "chipfiles/ProgramFile.h"
 #include "filters/PfirSetup.h"

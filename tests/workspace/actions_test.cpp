@@ -1,4 +1,4 @@
-#include "settings/Actions.h"
+#include "workspace/Actions.h"
 
 #include "registers/RegisterTableFile.h"
 #include "settings/SettingsFile.h"

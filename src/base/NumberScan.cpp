@@ -1,4 +1,4 @@
-#include "settings/NumberScan.h"
+#include "base/NumberScan.h"
 
 #include <cctype>
 #include <climits>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "filters/ChannelResponse.h"
-#include "settings/Workspace.h"
+#include "workspace/Workspace.h"
 
 #include <filesystem>
 #include <string>

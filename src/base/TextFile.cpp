@@ -1,4 +1,4 @@
-#include "settings/TextFile.h"
+#include "base/TextFile.h"
 
 #include <cstdarg>
 #include <cstdlib>

@@ -1,4 +1,4 @@
-#include "chipfiles/ToolRun.h"
+#include "workspace/ToolRun.h"
 
 #include "chipfiles/CommandFile.h"
 #include "chipfiles/Gc101.h"

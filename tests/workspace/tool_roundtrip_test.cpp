@@ -1,8 +1,8 @@
 // The round trip through the stand-in for cmd5016 (tests/support/FakeCmd5016.h), installed as
 // FILTERS/cmd5016.exe of a temporary working folder.
-#include "chipfiles/ToolRun.h"
+#include "workspace/ToolRun.h"
 
-#include "settings/Actions.h"
+#include "workspace/Actions.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "chipfiles/ComparisonReport.h"
-#include "settings/Workspace.h"
+#include "workspace/Workspace.h"
 
 #include <filesystem>
 
