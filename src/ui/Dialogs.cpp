@@ -1,0 +1,46 @@
+#include "ui/Dialogs.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QMessageBox>
+
+namespace gc::ui {
+
+namespace {
+
+QString RunFileDialog(QWidget* parent, const QString& title, const QString& folder,
+                      const QString& filter, QFileDialog::AcceptMode mode,
+                      const QString& defaultSuffix) {
+    QFileDialog dialog(parent, title, folder, filter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile
+                                                       : QFileDialog::AnyFile);
+    if (!defaultSuffix.isEmpty()) dialog.setDefaultSuffix(defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+} // namespace
+
+QString QtDialogs::OpenFile(QWidget* parent, const QString& title, const QString& folder,
+                            const QString& filter) {
+    return RunFileDialog(parent, title, folder, filter, QFileDialog::AcceptOpen, {});
+}
+
+QString QtDialogs::SaveFile(QWidget* parent, const QString& title, const QString& folder,
+                            const QString& filter, const QString& defaultSuffix) {
+    return RunFileDialog(parent, title, folder, filter, QFileDialog::AcceptSave, defaultSuffix);
+}
+
+void QtDialogs::Error(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
+    box.setAccessibleName(QStringLiteral("Error"));
+    box.exec();
+}
+
+void QtDialogs::RunModal(QDialog* dialog) {
+    dialog->exec();
+}
+
+} // namespace gc::ui

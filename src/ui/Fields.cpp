@@ -1,0 +1,94 @@
+#include "ui/Fields.h"
+
+#include "base/FixedText.h"
+#include "ui/Dialogs.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+namespace gc::ui {
+
+QString NotIntegerMessage(const QString& text) {
+    return QStringLiteral("'%1' is not a valid integer value").arg(text);
+}
+
+QString NotRealMessage(const QString& text) {
+    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+}
+
+std::optional<int32_t> ParseInt(const QString& text) {
+    static const QRegularExpression pattern(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
+    if (!pattern.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const qlonglong v = text.trimmed().toLongLong(&ok);
+    if (!ok || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(v);
+}
+
+std::optional<double> ParseReal(const QString& text) {
+    static const QRegularExpression pattern(
+        QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\s*$"));
+    if (!pattern.match(text).hasMatch()) return std::nullopt;
+    // strtod would follow the C locale; the text was checked to hold only a point as separator,
+    // and QString::toDouble always reads the point.
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+std::optional<int32_t> ReadIntField(const QLineEdit* edit, Dialogs& dialogs) {
+    const auto v = ParseInt(edit->text());
+    if (!v) dialogs.Error(edit->window(), NotIntegerMessage(edit->text()));
+    return v;
+}
+
+std::optional<double> ReadRealField(const QLineEdit* edit, Dialogs& dialogs) {
+    const auto v = ParseReal(edit->text());
+    if (!v) dialogs.Error(edit->window(), NotRealMessage(edit->text()));
+    return v;
+}
+
+QString Fixed(double value, int precision, int decimals) {
+    return QString::fromStdString(FormatFixed(value, precision, decimals));
+}
+
+void SetName(QWidget* widget, const QString& name) {
+    QString n = name;
+    n.remove(QLatin1Char('&'));
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    n.replace(blanks, QStringLiteral(" "));
+    widget->setAccessibleName(n.trimmed());
+}
+
+QLineEdit* MakePanel(QWidget* parent, const QString& name) {
+    auto* panel = new QLineEdit(parent);
+    panel->setReadOnly(true);
+    panel->setFocusPolicy(Qt::NoFocus);
+    panel->setFrame(false);
+    panel->setAutoFillBackground(true);
+    SetName(panel, name);
+    return panel;
+}
+
+QLabel* AttachBuddy(QComboBox* list, const QString& name, bool visible) {
+    auto* label = new QLabel(name, list->parentWidget());
+    label->setBuddy(list);
+    label->setVisible(visible);
+    SetName(list, name);
+    return label;
+}
+
+void SetLabelText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->setAccessibleDescription(text);
+}
+
+} // namespace gc::ui

@@ -1,0 +1,91 @@
+#include "ui/MessageWindows.h"
+
+#include "ui/Fields.h"
+#include "workspace/Actions.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace gc::ui {
+
+MessageWindow::MessageWindow(const QString& caption, int lineCount, bool darkRed)
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(caption);
+    SetName(this, caption);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(16, 20, 16, 20);
+    for (int i = 0; i < lineCount; ++i) {
+        auto* label = new QLabel(this);
+        if (darkRed) {
+            label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+            if (i > 0) label->setContentsMargins(40, 0, 0, 0);
+        } else {
+            label->setAlignment(Qt::AlignHCenter);
+        }
+        layout->addWidget(label);
+        labels_.push_back(label);
+    }
+    if (darkRed) {
+        setAutoFillBackground(true);
+        setStyleSheet(QStringLiteral("QDialog { background: black; }"));
+        resize(216, 177);
+    } else {
+        resize(320, 140);
+    }
+}
+
+void MessageWindow::SetLines(const std::vector<std::string>& lines) {
+    for (size_t i = 0; i < labels_.size(); ++i)
+        labels_[i]->setText(i < lines.size() ? QString::fromStdString(lines[i]) : QString());
+    adjustSize();
+}
+
+QStringList MessageWindow::Lines() const {
+    QStringList out;
+    for (const QLabel* l : labels_)
+        out << l->text();
+    return out;
+}
+
+TErrDecim::TErrDecim() : MessageWindow(QStringLiteral("ErrDecim"), 3, false) {
+    SetLines(DecimationsDifferLines());
+}
+
+TErrMinDecim::TErrMinDecim() : MessageWindow(QStringLiteral("ErrMinDecim"), 4, false) {
+    SetLines(MinimumDecimationLines(0));
+}
+
+TErrFileCoeff::TErrFileCoeff() : MessageWindow(QStringLiteral("ErrFileCoeff"), 3, true) {
+    setModal(true);
+}
+
+TInfo::TInfo()
+    : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setWindowTitle(QStringLiteral("О программе"));
+    SetName(this, QStringLiteral("О программе"));
+    auto* layout = new QVBoxLayout(this);
+    const QStringList lines{
+        QStringLiteral("Программа для конфигурирования  микросхемы "),
+        QStringLiteral("GC5016 фирмы Texas Instruments"),
+        QStringLiteral("(четырёхканальный цифровой преобразователь с понижением частоты)"),
+        QStringLiteral("Разработка: группа конфигуратора GC5016"),
+        QStringLiteral("Вопросы и замечания: через трекер проекта")};
+    for (const QString& text : lines) {
+        auto* label = new QLabel(text, this);
+        label->setAlignment(Qt::AlignHCenter);
+        layout->addWidget(label);
+    }
+    auto* ok = new QPushButton(QStringLiteral("ОК"), this);
+    SetName(ok, QStringLiteral("ОК"));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    layout->addWidget(ok, 0, Qt::AlignHCenter);
+}
+
+void ShowForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace gc::ui

@@ -1,0 +1,45 @@
+#include "ui/support/UiTest.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include <gtest/gtest.h>
+
+namespace gc::ui::test {
+
+QString ScriptedDialogs::Next() {
+    if (answers.empty()) return {};
+    QString a = answers.front();
+    answers.pop_front();
+    return a;
+}
+
+QString ScriptedDialogs::OpenFile(QWidget*, const QString& title, const QString& folder,
+                                  const QString& filter) {
+    asked << QStringLiteral("open|%1|%2|%3").arg(title, folder, filter);
+    return Next();
+}
+
+QString ScriptedDialogs::SaveFile(QWidget*, const QString& title, const QString& folder,
+                                  const QString& filter, const QString& defaultSuffix) {
+    asked << QStringLiteral("save|%1|%2|%3|%4").arg(title, folder, filter, defaultSuffix);
+    return Next();
+}
+
+void ScriptedDialogs::Error(QWidget*, const QString& text) {
+    errors << text;
+}
+
+void ScriptedDialogs::RunModal(QDialog* dialog) {
+    modal << (dialog->accessibleName().isEmpty() ? dialog->windowTitle()
+                                                 : dialog->accessibleName());
+}
+
+} // namespace gc::ui::test
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,33 @@
+// What the widget tests share: dialogs answered from a script instead of a person, and the
+// QApplication that the test main makes (offscreen unless a platform was asked for).
+#pragma once
+
+#include "ui/Dialogs.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+namespace gc::ui::test {
+
+// Answers file dialogs from a queue (an empty answer is a cancel) and records every question.
+class ScriptedDialogs final : public Dialogs {
+  public:
+    std::deque<QString> answers; // next file dialog answers, in order
+    QStringList errors;          // texts of the error boxes shown
+    QStringList asked;           // "open|title|folder|filter" or "save|...|suffix"
+    QStringList modal;           // accessible names (or titles) of the modal windows shown
+
+    QString OpenFile(QWidget* parent, const QString& title, const QString& folder,
+                     const QString& filter) override;
+    QString SaveFile(QWidget* parent, const QString& title, const QString& folder,
+                     const QString& filter, const QString& defaultSuffix) override;
+    void Error(QWidget* parent, const QString& text) override;
+    void RunModal(QDialog* dialog) override;
+
+  private:
+    QString Next();
+};
+
+} // namespace gc::ui::test
