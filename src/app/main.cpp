@@ -1,15 +1,56 @@
 // gc5016cfg: the desktop configurator.
+//   gc5016cfg [--workdir DIR] [--module N]
+// The working folder holds CONFIGS/ and FILTERS/ (default: the current folder, which the program
+// never changes); the module type defaults to the one this build serves.
 #include "ui/Dialogs.h"
 #include "ui/GForm.h"
 #include "ui/Windows.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
+
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("gc5016cfg"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gc5016cfg")));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("GC5016 configurator: settings (*.lab) and register program (*.prg) files"));
+    parser.addHelpOption();
+    const QCommandLineOption workdir(QStringList{QStringLiteral("workdir")},
+                                     QStringLiteral("Working folder with CONFIGS/ and FILTERS/."),
+                                     QStringLiteral("DIR"), QDir::currentPath());
+    const QCommandLineOption module(
+        QStringList{QStringLiteral("module")},
+        QStringLiteral("Module type: 0 Lorvane, 1 Quessil, 2 Tamprex, 3 Dorvik."),
+        QStringLiteral("N"), QString::number(GC_MODULE_TYPE));
+    parser.addOption(workdir);
+    parser.addOption(module);
+    parser.process(app);
+
+    bool ok = false;
+    const int moduleType = parser.value(module).toInt(&ok);
+    if (!ok || moduleType < 0 || moduleType > 3) {
+        std::fprintf(stderr, "gc5016cfg: --module takes 0, 1, 2 or 3\n");
+        return 1;
+    }
+    const QFileInfo dir(parser.value(workdir));
+    if (!dir.isDir()) {
+        std::fprintf(stderr, "gc5016cfg: working folder %s does not exist\n",
+                     qPrintable(parser.value(workdir)));
+        return 1;
+    }
+
     gc::Workspace ws;
-    ws.moduleType = GC_MODULE_TYPE;
+    ws.moduleType = moduleType;
+    ws.workDir = dir.absoluteFilePath().toStdString();
     gc::ui::QtDialogs dialogs;
     gc::ui::Configurator windows(ws, dialogs);
     windows.gform().show();

@@ -1,7 +1,9 @@
 #include "base/TextFile.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdlib>
+#include <cstring>
 #include <unistd.h>
 
 namespace gc {
@@ -101,6 +103,20 @@ bool TextPieceReader::Next(std::string& piece, size_t maxPiece) {
         if (c == '\n') break;
     }
     return !piece.empty();
+}
+
+namespace fs = std::filesystem;
+
+std::string WriteFailureReason(const fs::path& path) {
+    const int saved = errno;
+    std::error_code ec;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    if (!fs::is_directory(folder, ec)) return "папка " + folder.string() + " не существует";
+    if (::access(folder.c_str(), W_OK) != 0) return "нет права записи в папку " + folder.string();
+    if (fs::is_directory(path, ec)) return path.string() + " — это папка";
+    if (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
+        return "файл " + path.string() + " защищён от записи";
+    return saved != 0 ? std::string(std::strerror(saved)) : std::string("ошибка записи");
 }
 
 } // namespace gc

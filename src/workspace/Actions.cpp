@@ -1,5 +1,6 @@
 #include "workspace/Actions.h"
 
+#include "base/TextFile.h"
 #include "chipfiles/ProgramFile.h"
 #include "filters/PfirSetup.h"
 #include "registers/CoefficientMemory.h"
@@ -96,32 +97,40 @@ MessageLines MinimumDecimationLines(int32_t mode) {
             kModeLine[mode >= 0 && mode <= 2 ? mode : 0], "Файл не может быть записан !"};
 }
 
-SaveResult SaveConfiguration(Workspace& ws, const fs::path& settingsPath) {
-    SaveResult result;
+MessageLines PrepareSave(Workspace& ws) {
     DdcSettings& s = ws.settings;
     // The mode list shows the current mode: this stores the working CIC decimations.
     SetInputMode(s, s.ModeOfInput, s.ModeOfInput);
     DecimationTotals totals{};
-    if (!CheckTotalDecimation(s, totals)) {
-        result.refusal = DecimationsDifferLines();
-        return result;
-    }
+    if (!CheckTotalDecimation(s, totals)) return DecimationsDifferLines();
     // CheckTotalDecimation only passes for modes 0..2.
-    if (totals[0] < s.MinTotalDecimation[static_cast<size_t>(s.ModeOfInput)]) {
-        result.refusal = MinimumDecimationLines(s.ModeOfInput);
-        return result;
-    }
+    if (totals[0] < s.MinTotalDecimation[static_cast<size_t>(s.ModeOfInput)])
+        return MinimumDecimationLines(s.ModeOfInput);
     FillOrderPages(ws.pages, s);
     FillSequencingPages(ws.pages, s, ws.filters);
     BuildRegisterImage(ws.image, ws.store, ws.pages, ws.Emission());
+    return {};
+}
 
+SaveResult WritePreparedConfiguration(Workspace& ws, const fs::path& settingsPath) {
+    SaveResult result;
+    DdcSettings& s = ws.settings;
     const std::string bare = settingsPath.filename().string();
     s.SettingsFileName = bare;
     result.settingsWritten = WriteSettingsFile(s, ws.moduleType, settingsPath);
+    if (!result.settingsWritten) result.settingsError = WriteFailureReason(settingsPath);
     result.programPath = settingsPath.parent_path() / ProgramFileName(bare);
     result.programWritten =
         WriteProgramFile(result.programPath, ws.image, s, ws.moduleType, ws.channelMask);
+    if (!result.programWritten) result.programError = WriteFailureReason(result.programPath);
     return result;
+}
+
+SaveResult SaveConfiguration(Workspace& ws, const fs::path& settingsPath) {
+    SaveResult result;
+    result.refusal = PrepareSave(ws);
+    if (!result.refusal.empty()) return result;
+    return WritePreparedConfiguration(ws, settingsPath);
 }
 
 ReadResult ReadConfiguration(Workspace& ws, const fs::path& settingsPath) {

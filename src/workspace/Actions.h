@@ -44,6 +44,8 @@ struct SaveResult {
     bool settingsWritten = false;
     bool programWritten = false;
     std::filesystem::path programPath;
+    std::string settingsError; // why the settings file was not written
+    std::string programError;  // why the program file was not written
 };
 // The lines of the two refusal windows of "Записать".
 MessageLines DecimationsDifferLines();
@@ -51,6 +53,11 @@ MessageLines MinimumDecimationLines(int32_t mode);
 // "Записать" once the save dialog has given `settingsPath`: the decimation rules, the PFIR pages,
 // the image, the settings file and beside it the program file.
 SaveResult SaveConfiguration(Workspace& ws, const std::filesystem::path& settingsPath);
+// The same in the two halves the window runs around its save dialog: the working CIC
+// decimations stored, the decimation rules (the refusal window's lines come back, and nothing
+// else is done), the PFIR pages and the register image; then the two files.
+MessageLines PrepareSave(Workspace& ws);
+SaveResult WritePreparedConfiguration(Workspace& ws, const std::filesystem::path& settingsPath);
 
 struct ReadResult {
     bool settingsRead = false;

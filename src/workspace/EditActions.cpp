@@ -1,0 +1,96 @@
+#include "workspace/EditActions.h"
+
+#include "filters/PfirSetup.h"
+#include "registers/RegisterCompute.h"
+
+namespace gc {
+
+namespace fs = std::filesystem;
+
+int32_t NormaliseCicDecimation(const DdcSettings& s, int32_t typed) {
+    const int32_t step = s.CicDecStep > 0 ? s.CicDecStep : 1;
+    int32_t v = (typed / step) * step;
+    if (v > DdcSettings::CicDecMax) v = DdcSettings::CicDecMax;
+    if (v < s.CicDecMin) v = s.CicDecMin;
+    return v;
+}
+
+int32_t StepCicDecimation(const DdcSettings& s, int32_t value, int32_t step) {
+    // Widened so a typed value near the integer limits cannot overflow.
+    const int64_t v = static_cast<int64_t>(value) + step;
+    if (step > 0)
+        return static_cast<int32_t>(v > DdcSettings::CicDecMax ? DdcSettings::CicDecMax : v);
+    return static_cast<int32_t>(v < s.CicDecMin ? s.CicDecMin : v);
+}
+
+std::string SetupChannelPfir(Workspace& ws, int channel) {
+    channel &= 3;
+    const PfirSetupResult r =
+        SetupPfir(ws.filters[static_cast<size_t>(channel)], ws.settings, channel, ws.shiftControls);
+    return r.ok ? std::string() : r.error;
+}
+
+std::string SetupAllChannelPfirs(Workspace& ws) {
+    std::string first;
+    for (int c = 0; c < kChannels; ++c) {
+        std::string e = SetupChannelPfir(ws, c);
+        if (first.empty()) first = std::move(e);
+    }
+    return first;
+}
+
+void ChangeInputMode(Workspace& ws, int32_t mode) {
+    DdcSettings& s = ws.settings;
+    SetInputMode(s, s.ModeOfInput, mode);
+    s.ModeOfInput = mode;
+    if (mode == ModeSplitIQ && (s.CurrentChannel == 1 || s.CurrentChannel == 3))
+        s.CurrentChannel = 0;
+}
+
+void SetChannelEnables(DdcSettings& s, const std::array<bool, kChannels>& checked) {
+    if (s.ModeOfInput == ModeFullRate) {
+        s.MaskChan4x = (checked[0] ? 1 : 0) + (checked[1] ? 2 : 0) + (checked[2] ? 4 : 0) +
+                       (checked[3] ? 8 : 0);
+    } else {
+        s.MaskChan2x = (checked[0] ? 1 : 0) + (checked[2] ? 2 : 0);
+    }
+}
+
+std::array<bool, kChannels> ChannelEnables(const DdcSettings& s) {
+    if (s.ModeOfInput == ModeFullRate)
+        return {(s.MaskChan4x & 1) != 0, (s.MaskChan4x & 2) != 0, (s.MaskChan4x & 4) != 0,
+                (s.MaskChan4x & 8) != 0};
+    const bool a = (s.MaskChan2x & 1) != 0;
+    const bool c = (s.MaskChan2x & 2) != 0;
+    return {a, a, c, c};
+}
+
+std::vector<MessageLines> ApplyCurrentChannelToAll(Workspace& ws) {
+    // ApplyToAllChannels also brings every TotalDecimation to CicDec x FirDec.
+    ApplyToAllChannels(ws.settings);
+    std::vector<MessageLines> errors = LoadAllChannels(ws);
+    Recompute(ws);
+    return errors;
+}
+
+MessageLines ChooseCoefficientFile(Workspace& ws, const fs::path& chosen) {
+    const int c = ws.settings.CurrentChannel & 3;
+    const std::string bare = chosen.filename().string();
+    ws.settings.SetPfirFileName(c, bare);
+    return LoadChannel(ws, c, chosen, bare);
+}
+
+float UpdateCicGain(Workspace& ws, int channel) {
+    const auto c = static_cast<size_t>(channel & 3);
+    const CicShiftResult r = CicShift(ws.store.cic_dec[c]);
+    ws.store.cic[c].cic_shift = static_cast<uint16_t>(r.shift);
+    return r.residualGain;
+}
+
+double OverallGainOf(const Workspace& ws, int channel, float cicGain) {
+    const auto c = static_cast<size_t>(channel & 3);
+    return static_cast<double>(cicGain) * 0.5 * static_cast<double>(ws.filters[c].summary.dcGain) *
+           static_cast<double>(ws.settings.Gain[c]);
+}
+
+} // namespace gc

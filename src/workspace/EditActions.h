@@ -1,0 +1,55 @@
+// What the main window's controls do to the model, apart from showing it: the CIC decimation
+// entry and steps, the mode change, the channel enables, "Применить ко всем ", the coefficient
+// file choice, the CIC gain shown after each computation and the overall gain. The window turns
+// a control event into one of these calls and shows the result.
+#pragma once
+
+#include "workspace/Actions.h"
+#include "workspace/Workspace.h"
+
+#include <array>
+#include <filesystem>
+#include <string>
+
+namespace gc {
+
+// The CIC decimation typed into the field: rounded down to the mode's step (truncating toward
+// zero), then held at most at CicDecMax and at least at CicDecMin.
+int32_t NormaliseCicDecimation(const DdcSettings& s, int32_t typed);
+// "+N" / "-N" (step negative): no rounding to the mode's step; "+" stops at CicDecMax, "-" at
+// CicDecMin.
+int32_t StepCicDecimation(const DdcSettings& s, int32_t value, int32_t step);
+
+// The PFIR setup of one channel with its FileTapCount; the shift field's conversion message, or
+// an empty string.
+std::string SetupChannelPfir(Workspace& ws, int channel);
+// The same for all four channels (the first message wins).
+std::string SetupAllChannelPfirs(Workspace& ws);
+
+// Mode list changed to `mode`: the working CIC decimations go into the old mode's store and the
+// new mode's come out; "SplitIQ" moves a selection of B or D to A.
+void ChangeInputMode(Workspace& ws, int32_t mode);
+
+// Channel enable check boxes: in Full rate every box is a bit of MaskChan4x; in the paired modes
+// A and C are the bits of MaskChan2x (B and D mirror them).
+void SetChannelEnables(DdcSettings& s, const std::array<bool, kChannels>& checked);
+// What the four boxes show.
+std::array<bool, kChannels> ChannelEnables(const DdcSettings& s);
+
+// "Применить ко всем ": the current channel's values onto all four channels, each channel's
+// coefficient file loaded again, and the register computation. The error windows of the files
+// that failed come back, in channel order.
+std::vector<MessageLines> ApplyCurrentChannelToAll(Workspace& ws);
+
+// "Файл": the file chosen in the dialog becomes the current channel's file (its bare name) and
+// is loaded. The error window's lines come back when it failed.
+MessageLines ChooseCoefficientFile(Workspace& ws, const std::filesystem::path& chosen);
+
+// After a register computation: the CIC shift of the channel's cic_dec field goes into its
+// cic_shift field, and the residual gain is what the CIC gain panel shows.
+float UpdateCicGain(Workspace& ws, int channel);
+
+// The overall gain shown: CIC gain x 0.5 (mixer) x PFIR DC gain x output gain.
+double OverallGainOf(const Workspace& ws, int channel, float cicGain);
+
+} // namespace gc
