@@ -61,8 +61,19 @@ QString Fixed(double value, int precision, int decimals) {
 }
 
 void SetName(QWidget* widget, const QString& name) {
-    QString n = name;
-    n.remove(QLatin1Char('&'));
+    // "&&" is a literal ampersand, "&x" a shortcut marker; a lone "&" before a blank is text.
+    QString n;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (name[i] == QLatin1Char('&') && i + 1 < name.size()) {
+            if (name[i + 1] == QLatin1Char('&')) {
+                n += QLatin1Char('&');
+                ++i;
+                continue;
+            }
+            if (!name[i + 1].isSpace()) continue;
+        }
+        n += name[i];
+    }
     static const QRegularExpression blanks(QStringLiteral("\\s+"));
     n.replace(blanks, QStringLiteral(" "));
     widget->setAccessibleName(n.trimmed());

@@ -35,7 +35,7 @@ std::optional<double> ReadRealField(const QLineEdit* edit, Dialogs& dialogs);
 // with a decimal point.
 QString Fixed(double value, int precision, int decimals);
 
-// Sets the accessible name (a run of blanks becomes one blank, "&" shortcut markers go).
+// Sets the accessible name (a run of blanks becomes one blank, "&x" shortcut markers go).
 void SetName(QWidget* widget, const QString& name);
 
 // A panel: a read-only line edit without a frame, so its text is what the accessibility tree

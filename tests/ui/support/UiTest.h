@@ -8,6 +8,12 @@
 #include <QStringList>
 
 #include <deque>
+#include <ostream>
+
+// Readable failure messages for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace gc::ui::test {
 

@@ -1,0 +1,404 @@
+// The main window driven as an engineer drives it: controls found by their accessible names,
+// fields typed into and confirmed with Enter, buttons clicked, dialogs answered from a script.
+#include "settings/SettingsFile.h"
+#include "support/TestFiles.h"
+#include "ui/GForm.h"
+#include "ui/MessageWindows.h"
+#include "ui/Windows.h"
+#include "ui/support/UiTest.h"
+#include "workspace/Workspace.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+using namespace gc;
+using namespace gc::test;
+using gc::ui::test::ScriptedDialogs;
+
+namespace {
+
+template <class T> T* Named(QWidget* root, const QString& name) {
+    for (T* w : root->findChildren<T*>())
+        if (w->accessibleName() == name) return w;
+    return nullptr;
+}
+
+class GFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directory(dir_ / "CONFIGS");
+        fs::create_directory(dir_ / "FILTERS");
+        WriteTaps("sym64.taps", 64);
+        base_.CicDec = base_.CicM0Dec = {4, 4, 4, 4};
+        base_.FirDec = {2, 2, 2, 2};
+        for (int c = 0; c < kChannels; ++c)
+            base_.SetPfirFileName(c, "sym64.taps");
+        ws_.workDir = dir_;
+    }
+    void WriteTaps(const char* name, int n) {
+        std::ofstream taps(dir_ / "FILTERS" / name, std::ios::binary);
+        for (int i = 0; i < n; ++i)
+            taps << ' ' << 100 + (i < n / 2 ? i : n - 1 - i) << "\r\n";
+    }
+    void WriteStdLab(int moduleType = 0) {
+        ASSERT_TRUE(WriteSettingsFile(base_, moduleType, dir_ / "CONFIGS" / "std.lab"));
+    }
+    // Creates the windows and shows the main one, which runs the start-up.
+    ui::TGForm& Start() {
+        windows_ = std::make_unique<ui::Configurator>(ws_, dialogs_);
+        form().show();
+        return form();
+    }
+    ui::TGForm& form() { return windows_->gform(); }
+    template <class T = QWidget> T* Control(const QString& name) {
+        T* w = Named<T>(&form(), name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    QString Text(const QString& name) { return Control<QLineEdit>(name)->text(); }
+    // Types into a field and confirms with Enter.
+    void Type(const QString& name, const QString& text) {
+        QLineEdit* e = Control<QLineEdit>(name);
+        e->setText(text);
+        QTest::keyClick(e, Qt::Key_Return);
+    }
+    void Click(const QString& name) { Control<QAbstractButton>(name)->click(); }
+    void ChooseMode(int mode) {
+        Control<QComboBox>(QStringLiteral("Режим"))->setCurrentIndex(mode);
+    }
+
+    const TempFolder folder_{"gc_gform"};
+    const fs::path dir_ = folder_.path();
+    DdcSettings base_;
+    Workspace ws_;
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<ui::Configurator> windows_;
+};
+
+TEST_F(GFormTest, StartUpFillsTheWindowAndShutdownWritesStdLab) {
+    base_.FullDebug = kDebugCode;
+    WriteStdLab(2); // a file of another module type: this build's type wins
+    ws_.moduleType = 1;
+    Start();
+    EXPECT_EQ(form().windowTitle(), QStringLiteral("Конфигуратор DDC GC5016 для Quessil"));
+    EXPECT_TRUE(ws_.settings.DebugMode);
+    EXPECT_EQ(form().width(), 1046);
+    EXPECT_TRUE(Control<QPushButton>(QStringLiteral("Write *.prg"))->isVisible());
+    QComboBox* modes = Control<QComboBox>(QStringLiteral("Режим"));
+    ASSERT_EQ(modes->count(), 2);
+    EXPECT_EQ(modes->itemText(1), QStringLiteral("SplitIQ"));
+    EXPECT_TRUE(Control<QPushButton>(QStringLiteral("АЦП: 3"))->isVisible());
+    EXPECT_EQ(Text(QStringLiteral("Конфигурация")), QStringLiteral("std.lab"));
+    EXPECT_EQ(Text(QStringLiteral("Тактовая частота, кГц")), QStringLiteral("100000.000 кГц"));
+    EXPECT_EQ(Text(QStringLiteral("Выходная частота")), QStringLiteral("12500.000 кГц"));
+    EXPECT_EQ(Text(QStringLiteral("PFIR Фильтр: имя файла")), QStringLiteral("sym64.taps"));
+    EXPECT_EQ(Text(QStringLiteral("Ручной сдвиг")), QStringLiteral("2"));
+    EXPECT_TRUE(dialogs_.modal.isEmpty());
+
+    form().close();
+    const std::string lab = ReadWholeFile(dir_ / "CONFIGS" / "std.lab");
+    EXPECT_NE(lab.find("FullDebug              579\r\n"), std::string::npos);
+    EXPECT_NE(lab.find("TypeOfModule           1\r\n"), std::string::npos);
+}
+
+TEST_F(GFormTest, StartUpWithoutFoldersReportsEachChannelAndSavesNothing) {
+    fs::remove_all(dir_ / "CONFIGS");
+    fs::remove_all(dir_ / "FILTERS");
+    Start();
+    EXPECT_EQ(dialogs_.modal.size(), 4);
+    EXPECT_FALSE(ws_.settings.DebugMode);
+    EXPECT_EQ(form().width(), 870);
+    EXPECT_FALSE(Control<QPushButton>(QStringLiteral("Write *.prg"))->isVisible());
+    EXPECT_FALSE(Control<QPushButton>(QStringLiteral("АЦП: 2"))->isVisible());
+    form().close();
+    EXPECT_FALSE(fs::exists(dir_ / "CONFIGS"));
+}
+
+TEST_F(GFormTest, CicDecimationEntryAndStepsKeepToTheModesLimits) {
+    WriteStdLab();
+    Start();
+    const QString field = QStringLiteral("CIC Фильтр: Децимация");
+    struct Case {
+        int mode;
+        QString typed;
+        QString button; // empty: Enter in the field
+        QString shown;
+    };
+    const Case cases[] = {
+        {ModeDoubleRate, "7", "", "6"},
+        {ModeDoubleRate, "1", "", "2"},
+        {ModeSplitIQ, "1", "CIC Фильтр: -1", "1"},
+        {ModeFullRate, "2", "CIC Фильтр: -1", "2"},
+        {ModeFullRate, "1000", "CIC Фильтр: +100", "1024"},
+        {ModeFullRate, "5000", "", "1024"},
+        {ModeFullRate, "7", "CIC Фильтр: +2", "9"},
+    };
+    for (const Case& c : cases) {
+        ChooseMode(c.mode);
+        if (c.button.isEmpty()) {
+            Type(field, c.typed);
+        } else {
+            Control<QLineEdit>(field)->setText(c.typed);
+            Click(c.button);
+        }
+        EXPECT_EQ(Text(field), c.shown) << c.typed.toStdString() << " in mode " << c.mode;
+        EXPECT_EQ(ws_.settings.CicDec[static_cast<size_t>(ws_.settings.CurrentChannel)],
+                  c.shown.toInt());
+    }
+    EXPECT_FALSE(Control<QPushButton>(QStringLiteral("CIC Фильтр: +1"))->isEnabled() &&
+                 ws_.settings.ModeOfInput == ModeDoubleRate);
+}
+
+TEST_F(GFormTest, ModeChangeMovesTheChannelOnlyInSplitIQ) {
+    WriteStdLab();
+    Start();
+    Click(QStringLiteral("Канал: D"));
+    ChooseMode(ModeDoubleRate);
+    EXPECT_EQ(ws_.settings.CurrentChannel, 3);
+    EXPECT_FALSE(Control<QPushButton>(QStringLiteral("Канал: D"))->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(QStringLiteral("CIC Фильтр: +1"))->isEnabled());
+    ChooseMode(ModeFullRate);
+    Click(QStringLiteral("Канал: D"));
+    ChooseMode(ModeSplitIQ);
+    EXPECT_EQ(ws_.settings.CurrentChannel, 0);
+    EXPECT_TRUE(Control<QPushButton>(QStringLiteral("Канал: A"))->isChecked());
+}
+
+TEST_F(GFormTest, PairedModesEnableChannelsInPairs) {
+    WriteStdLab();
+    Start();
+    ChooseMode(ModeSplitIQ);
+    QCheckBox* a = Control<QCheckBox>(QStringLiteral("Включенные каналы: A"));
+    QCheckBox* b = Control<QCheckBox>(QStringLiteral("Включенные каналы: B"));
+    ASSERT_TRUE(a->isChecked());
+    a->click();
+    EXPECT_EQ(ws_.settings.MaskChan2x & 1, 0);
+    EXPECT_FALSE(b->isChecked());
+    EXPECT_FALSE(b->isEnabled());
+    EXPECT_EQ(ws_.settings.MaskChan4x, 15); // the Full rate mask is kept
+}
+
+TEST_F(GFormTest, FieldsAreCommittedWithTheirFormatsAndTheGainCap) {
+    WriteStdLab();
+    Start();
+    Type(QStringLiteral("Выходные параметры: Усиление"), QStringLiteral("127.95"));
+    EXPECT_EQ(Text(QStringLiteral("Выходные параметры: Усиление")), QStringLiteral("127.90"));
+    Type(QStringLiteral("NCO: Фаза"), QStringLiteral("1.23456"));
+    EXPECT_EQ(Text(QStringLiteral("NCO: Фаза")), QStringLiteral("1.235"));
+    Type(QStringLiteral("NCO: Частота"), QStringLiteral("12345678"));
+    EXPECT_EQ(Text(QStringLiteral("NCO: Частота, кГц")), QStringLiteral("12345.678 кГц"));
+    Click(QStringLiteral("Канал: B"));
+    Click(QStringLiteral("АЦП: 1"));
+    EXPECT_EQ(ws_.settings.InpADC[1], 1);
+    EXPECT_EQ(ws_.settings.FreqNCO[0], 12345678);
+    EXPECT_EQ(Text(QStringLiteral("NCO: Частота")), QString::number(base_.FreqNCO[1]));
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+}
+
+TEST_F(GFormTest, AConversionFailureStopsTheCommitAtThatField) {
+    WriteStdLab();
+    Start();
+    Control<QLineEdit>(QStringLiteral("Тактовая частота"))->setText(QStringLiteral("80000000"));
+    Control<QLineEdit>(QStringLiteral("Выходные параметры: Усиление"))
+        ->setText(QStringLiteral("3"));
+    Type(QStringLiteral("NCO: Частота"), QStringLiteral("12,5"));
+    ASSERT_EQ(dialogs_.errors.size(), 1);
+    EXPECT_EQ(dialogs_.errors[0], QStringLiteral("'12,5' is not a valid integer value"));
+    EXPECT_EQ(ws_.settings.SystemClock, 80000000); // before the bad field
+    EXPECT_EQ(ws_.settings.Gain[0], 1.0f);         // after it
+    EXPECT_EQ(Text(QStringLiteral("NCO: Частота")), QStringLiteral("12,5"));
+
+    Type(QStringLiteral("CIC Фильтр: Децимация"), QString());
+    ASSERT_EQ(dialogs_.errors.size(), 2);
+    EXPECT_EQ(dialogs_.errors[1], QStringLiteral("'' is not a valid integer value"));
+    // The empty CIC field still stops every chain that commits, before the phase is read.
+    Control<QLineEdit>(QStringLiteral("NCO: Частота"))->setText(QStringLiteral("1"));
+    Type(QStringLiteral("NCO: Фаза"), QStringLiteral("x"));
+    EXPECT_EQ(dialogs_.errors.back(), QStringLiteral("'' is not a valid integer value"));
+    Control<QLineEdit>(QStringLiteral("CIC Фильтр: Децимация"))->setText(QStringLiteral("4"));
+    Type(QStringLiteral("NCO: Фаза"), QStringLiteral("x"));
+    EXPECT_EQ(dialogs_.errors.back(), QStringLiteral("'x' is not a valid floating point value"));
+}
+
+TEST_F(GFormTest, WriteRefusesDecimationsAndWritesBothFilesBesideEachOther) {
+    WriteStdLab();
+    Start();
+    // Channel D at 8 x 2 against 4 x 2 elsewhere.
+    Click(QStringLiteral("Канал: D"));
+    Type(QStringLiteral("CIC Фильтр: Децимация"), QStringLiteral("8"));
+    Click(QStringLiteral("Записать"));
+    EXPECT_TRUE(windows_->windows().errDecim->isVisible());
+    EXPECT_TRUE(dialogs_.asked.isEmpty());
+    windows_->windows().errDecim->close();
+    Click(QStringLiteral("Применить ко всем"));
+    // 2 x 2 = 4 is below the Full rate minimum of 8.
+    Type(QStringLiteral("CIC Фильтр: Децимация"), QStringLiteral("2"));
+    Click(QStringLiteral("Применить ко всем"));
+    Click(QStringLiteral("Записать"));
+    ui::TErrMinDecim* minWindow = windows_->windows().errMinDecim;
+    EXPECT_TRUE(minWindow->isVisible());
+    EXPECT_EQ(minWindow->Lines().at(2), QStringLiteral("Full rate равно 8 !"));
+
+    Type(QStringLiteral("CIC Фильтр: Децимация"), QStringLiteral("4"));
+    Click(QStringLiteral("Применить ко всем"));
+    const fs::path out = dir_ / "elsewhere";
+    fs::create_directory(out);
+    dialogs_.answers.push_back(QString::fromStdString((out / "a.b.lab").string()));
+    Click(QStringLiteral("Записать"));
+    ASSERT_FALSE(dialogs_.asked.isEmpty());
+    EXPECT_EQ(dialogs_.asked.back(), QStringLiteral("save|Записать|%1|RO5016Vor (*.lab)|lab")
+                                         .arg(QString::fromStdString((dir_ / "CONFIGS").string())));
+    EXPECT_TRUE(fs::exists(out / "a.b.lab"));
+    EXPECT_TRUE(fs::exists(out / "a.b.prg"));
+    EXPECT_EQ(Text(QStringLiteral("Конфигурация")), QStringLiteral("a.b.lab"));
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+
+    // A folder that cannot be written: the engineer is told which file and why.
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "missing" / "x.lab").string()));
+    Click(QStringLiteral("Записать"));
+    ASSERT_EQ(dialogs_.errors.size(), 1);
+    EXPECT_TRUE(dialogs_.errors[0].contains(QStringLiteral("Файл настроек")));
+    EXPECT_TRUE(dialogs_.errors[0].contains(QStringLiteral("Файл программы")));
+    EXPECT_TRUE(dialogs_.errors[0].contains(QStringLiteral("не существует")));
+}
+
+TEST_F(GFormTest, ReadTakesAnotherFileAndKeepsThisModuleType) {
+    WriteStdLab();
+    Start();
+    DdcSettings other = base_;
+    other.SystemClock = 64000000;
+    other.ModeOfInput = ModeSplitIQ;
+    ASSERT_TRUE(WriteSettingsFile(other, 3, dir_ / "CONFIGS" / "other.lab"));
+    dialogs_.answers.push_back(QString()); // cancelled: nothing changes
+    Click(QStringLiteral("Считать"));
+    EXPECT_EQ(ws_.settings.SystemClock, 100000000);
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "CONFIGS" / "other.lab").string()));
+    Click(QStringLiteral("Считать"));
+    EXPECT_EQ(ws_.settings.SystemClock, 64000000);
+    EXPECT_EQ(ws_.settings.TypeOfModule, 0);
+    EXPECT_EQ(Text(QStringLiteral("Конфигурация")), QStringLiteral("other.lab"));
+    EXPECT_EQ(Control<QComboBox>(QStringLiteral("Режим"))->currentText(),
+              QStringLiteral("SplitIQ"));
+    EXPECT_EQ(dialogs_.asked.back(), QStringLiteral("open|Считать|%1|RO5016Vorl (*.lab)")
+                                         .arg(QString::fromStdString((dir_ / "CONFIGS").string())));
+}
+
+TEST_F(GFormTest, FileButtonLoadsTheChosenFileAndColoursItsFit) {
+    WriteStdLab();
+    WriteTaps("long.taps", 200); // longer than the 128 taps channel A runs at 4 x 2
+    std::ofstream(dir_ / "FILTERS" / "empty.taps").close();
+    Start();
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "FILTERS" / "long.taps").string()));
+    Click(QStringLiteral("PFIR Фильтр: Файл"));
+    QLineEdit* name = Control<QLineEdit>(QStringLiteral("PFIR Фильтр: имя файла"));
+    EXPECT_EQ(name->text(), QStringLiteral("long.taps"));
+    EXPECT_EQ(name->palette().color(QPalette::Base), QColor(Qt::red));
+    EXPECT_EQ(ws_.filters[0].FileTapCount, 200);
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "FILTERS" / "empty.taps").string()));
+    Click(QStringLiteral("PFIR Фильтр: Файл"));
+    ASSERT_EQ(dialogs_.modal.size(), 1);
+    EXPECT_EQ(windows_->windows().errFileCoeff->Lines(),
+              (QStringList{QStringLiteral("Файл коэфициентов PFIR"), QStringLiteral("empty.taps"),
+                           QStringLiteral("поврежден!")}));
+    EXPECT_EQ(ws_.filters[0].FileTapCount, 200); // the channel keeps what it had
+}
+
+TEST_F(GFormTest, EveryControlCarriesItsAccessibleName) {
+    base_.FullDebug = kDebugCode;
+    WriteStdLab();
+    Start();
+    QStringList names{"Справка",
+                      "Считать",
+                      "Записать",
+                      "Конфигурация",
+                      "Тактовая частота",
+                      "Тактовая частота, кГц",
+                      "Режим",
+                      "Применить ко всем",
+                      "Порт",
+                      "NCO: Частота",
+                      "NCO: Частота, кГц",
+                      "NCO: Фаза",
+                      "NCO: Усиление",
+                      "CIC Фильтр: АЧХ",
+                      "CIC Фильтр: Децимация",
+                      "CIC Фильтр: Усиление",
+                      "PFIR Фильтр: АЧХ",
+                      "PFIR Фильтр: Децимация",
+                      "PFIR Фильтр: Усиление",
+                      "PFIR Фильтр: Файл",
+                      "PFIR Фильтр: имя файла",
+                      "Выходная частота",
+                      "Выходные параметры: Усиление",
+                      "Общее усиление",
+                      "АЧХ канала",
+                      "Overall Gain",
+                      "sck_div",
+                      "масштаб Fir",
+                      "Write *.prg",
+                      "Read BeRam",
+                      "Timer & PM",
+                      "Ручной сдвиг",
+                      "Тип фильтра",
+                      "Девиация",
+                      "Write *.prg: порядок",
+                      "Write *.prg: последовательность",
+                      "Comp: различия",
+                      "EnbWrite",
+                      "sync_mode",
+                      "Режим TDM",
+                      "Shift",
+                      "O",
+                      "ЛЧМ",
+                      "WriteFilter",
+                      "DFDP->Filter",
+                      "Write *.tbl",
+                      "Read *tbl",
+                      "WriteCmdFile",
+                      "gc101->prg",
+                      "Comp",
+                      "Syncro",
+                      "Global",
+                      "N",
+                      "I",
+                      "QQ"};
+    for (const char* step : {"+1", "+2", "+10", "+100", "-1", "-2", "-10", "-100"})
+        names << QStringLiteral("CIC Фильтр: ") + QString::fromLatin1(step);
+    for (char c = 'A'; c <= 'D'; ++c)
+        names << QStringLiteral("Включенные каналы: %1").arg(c)
+              << QStringLiteral("Канал: %1").arg(c);
+    for (int a = 0; a < 4; ++a)
+        names << QStringLiteral("АЦП: %1").arg(a);
+    for (const QString& n : names)
+        EXPECT_NE(Named<QWidget>(&form(), n), nullptr) << n.toStdString();
+    // Each list's name is also on a buddy label, which is what the accessibility bridge reads.
+    for (const QString& n :
+         {QStringLiteral("Режим"), QStringLiteral("Порт"), QStringLiteral("PFIR Фильтр: Децимация"),
+          QStringLiteral("sync_mode")}) {
+        bool found = false;
+        for (QLabel* l : form().findChildren<QLabel*>())
+            found = found || (l->buddy() == Named<QComboBox>(&form(), n) && l->text() == n);
+        EXPECT_TRUE(found) << n.toStdString();
+    }
+}
+
+TEST_F(GFormTest, InfoWindowOpensFromHelp) {
+    WriteStdLab();
+    Start();
+    Click(QStringLiteral("Справка"));
+    EXPECT_TRUE(windows_->windows().info->isVisible());
+}
+
+} // namespace
