@@ -2,6 +2,7 @@
 //   gc5016cfg [--workdir DIR] [--module N]
 // The working folder holds CONFIGS/ and FILTERS/ (default: the current folder, which the program
 // never changes); the module type defaults to the one this build serves.
+#include "app/StartupProbe.h"
 #include "ui/Dialogs.h"
 #include "ui/GForm.h"
 #include "ui/Windows.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     ws.moduleType = moduleType;
     ws.workDir = dir.absoluteFilePath().toStdString();
     gc::ui::QtDialogs dialogs;
+    gc::app::StartupProbe::InstallIfAsked(app, QStringLiteral("АЧХ канала"));
     gc::ui::Configurator windows(ws, dialogs);
     windows.gform().show();
     return QApplication::exec();
