@@ -151,16 +151,16 @@ int CmdCmdFile(gc::Workspace& ws, const Invocation& inv) {
     return kExitOk;
 }
 
-// "gc101->prg": as the desktop program does it, an unreadable gc101 file still gives a program
-// file, with an empty register list; the exit status tells.
+// "gc101->prg": a gc101 file that cannot be read writes nothing (a program file the user had is
+// kept); a readable file without records converts into an empty register list.
 int CmdGc101(gc::Workspace& ws, const Invocation& inv) {
     const gc::Gc101ConversionResult r = gc::ConvertGc101ToProgramFile(ws, inv.args[0], inv.args[2]);
-    int status = kExitOk;
     if (r.linesRead < 0) {
-        std::fprintf(stderr, "gc5016cli: cannot read %s: the register list is empty\n",
+        std::fprintf(stderr, "gc5016cli: cannot read %s: no program file written\n",
                      inv.args[0].c_str());
-        status = kExitUnreadable;
+        return kExitUnreadable;
     }
+    int status = kExitOk;
     if (!r.written) {
         std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[2].c_str());
         status = kExitWriteFailed;

@@ -147,7 +147,10 @@ Gc101ConversionResult ConvertGc101ToProgramFile(Workspace& ws, const fs::path& g
                                                 const fs::path& prgPath) {
     Gc101ConversionResult r;
     r.linesRead = ReadGc101(gc101Path, ws.gc101);
-    // A file that could not be opened converts no records: the list comes out empty.
+    // A file that could not be opened is not turned into a program file with an empty register
+    // list: that would replace a good program file with one that loads nothing. A readable file
+    // without records still converts, into an empty list.
+    if (r.linesRead < 0) return r;
     r.entries = Gc101ToRegisterList(ws.gc101, r.linesRead, ws.image);
     r.written = WriteProgramFile(prgPath, ws.image, ws.settings, ws.moduleType, ws.channelMask);
     return r;

@@ -86,7 +86,7 @@ struct RoundTripResult {
 RoundTripResult RunToolRoundTrip(Workspace& ws);
 
 struct Gc101ConversionResult {
-    int linesRead = -1; // ReadGc101's result; -1 gives a program file with an empty list
+    int linesRead = -1; // ReadGc101's result; -1: the file could not be read, nothing written
     int entries = 0;    // writes in the program file's register list
     bool written = false;
 };

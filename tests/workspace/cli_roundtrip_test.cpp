@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sys/wait.h>
@@ -111,6 +112,14 @@ TEST_F(CliRoundTripTest, CmdfileAndGc101WriteTheirFilesQuietly) {
     const CliRun missing =
         Cli("gc101 '" + (dir_ / "none.gc101").string() + "' " + Lab() + " '" + prg.string() + "'");
     EXPECT_EQ(missing.status, 3);
+    EXPECT_EQ(std::count(missing.err.begin(), missing.err.end(), '\n'), 1) << missing.err;
+    EXPECT_EQ(ReadWholeFile(prg), program); // the program file the user had stays
+
+    // A readable file without records still converts, into an empty register list.
+    WriteWholeFile(dir_ / "empty.gc101", "");
+    const CliRun empty =
+        Cli("gc101 '" + (dir_ / "empty.gc101").string() + "' " + Lab() + " '" + prg.string() + "'");
+    EXPECT_EQ(empty.status, 0) << empty.err;
     EXPECT_TRUE(ReadWholeFile(prg).ends_with("Page    Reg    Value \r\n"));
 }
 

@@ -169,11 +169,19 @@ TEST_F(ToolRoundTripTest, Gc101ConversionWritesTheWritesInFileOrder) {
         std::string::npos);
     EXPECT_TRUE(text.ends_with("0xabcd\r\n"));
 
-    // A file that cannot be read gives an empty register list.
+    // A file that cannot be read writes nothing: the program file there stays as it was.
     const Gc101ConversionResult missing =
         ConvertGc101ToProgramFile(*ws_, dir_ / "Appl" / "none.gc101", prg);
     EXPECT_EQ(missing.linesRead, -1);
     EXPECT_EQ(missing.entries, 0);
+    EXPECT_FALSE(missing.written);
+    EXPECT_EQ(ReadWholeFile(prg), text);
+    // A readable file without records gives an empty register list.
+    WriteWholeFile(dir_ / "Appl" / "empty.gc101", "");
+    const Gc101ConversionResult empty =
+        ConvertGc101ToProgramFile(*ws_, dir_ / "Appl" / "empty.gc101", prg);
+    EXPECT_EQ(empty.linesRead, 0);
+    EXPECT_TRUE(empty.written);
     EXPECT_TRUE(ReadWholeFile(prg).ends_with("Page    Reg    Value \r\n"));
 }
 
