@@ -3,6 +3,7 @@
 #include "filters/PfirSetup.h"
 #include "registers/AddressGenerators.h"
 #include "registers/CoefficientMemory.h"
+#include "registers/SyncSources.h"
 #include "registers/Truncation.h"
 
 #include <algorithm>
@@ -300,23 +301,7 @@ RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
     }
 
     // 8. Sync sources.
-    st.soB_sync = Word(s.soB_sync);
-    for (int c = 0; c < kChannels; ++c) {
-        const int src = source(c);
-        CicMixBlock& b = st.cic[c];
-        ChannelRecord& r = st.ch[c];
-        b.freq_sync = Word(s.freq_sync[src]);
-        b.phase_sync = Word(s.phase_sync[src]);
-        b.dith_sync = Word(s.dith_sync[src]);
-        b.nco_sync = Word(s.nco_sync[src]);
-        b.flush_sync = Word(s.flush_sync[src]);
-        b.cic_sync = Word(s.cic_sync[src]);
-        r.fir_sync = Word(s.fir_sync[src]);
-        r.coef_sync = Word(s.coef_sync[src]);
-        r.gain_sync = Word(s.gain_sync[src]);
-        r.sck_sync = Word(s.sck_sync[src]);
-        r.pwr_sync = Word(s.pwr_mtr_sync[src]);
-    }
+    CopySyncSources(st, s, {source(0), source(1), source(2), source(3)});
 
     // 9. PFIR address generators.
     for (int c = 0; c < kChannels; ++c) {

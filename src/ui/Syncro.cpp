@@ -1,8 +1,119 @@
 #include "ui/Syncro.h"
 
+#include "ui/Fields.h"
+#include "workspace/Workspace.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QVBoxLayout>
+
 namespace gc::ui {
 
+namespace {
+
+const char* const kChannelLetters[kChannels] = {"A", "B", "C", "D"};
+
+// The item index is the source code; the chip-wide list stops before the second "On (always)".
+QStringList SourceItems(bool perChannel) {
+    QStringList items{QStringLiteral("Off"),        QStringLiteral("Off"),
+                      QStringLiteral("SIA"),        QStringLiteral("SIB"),
+                      QStringLiteral("one_shot"),   QStringLiteral("TC"),
+                      QStringLiteral("On (always)")};
+    if (perChannel) items << QStringLiteral("On (always)");
+    return items;
+}
+
+void Show(QComboBox* list, int32_t value) {
+    list->setCurrentIndex(value >= 0 && value < list->count() ? value : -1);
+}
+
+QString Name(std::string_view name) {
+    return QString::fromLatin1(name.data(), static_cast<int>(name.size()));
+}
+
+} // namespace
+
 TSyncro::TSyncro(Workspace& ws, Dialogs& dialogs)
-    : ModelWindow(ws, dialogs, QStringLiteral("Синхронизация")) {}
+    : ModelWindow(ws, dialogs, QStringLiteral("Синхронизация")) {
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    for (int c = 0; c < kChannels; ++c)
+        grid->addWidget(new QLabel(kChannelLetters[c], this), 0, c + 1, Qt::AlignCenter);
+
+    const auto makeList = [this](bool perChannel) {
+        auto* list = new QComboBox(this);
+        list->addItems(SourceItems(perChannel));
+        connect(list, &QComboBox::currentIndexChanged, this, &TSyncro::SelectionChanged);
+        return list;
+    };
+
+    soB_ = makeList(false);
+    // The row label is the list's buddy and carries its name.
+    grid->addWidget(AttachBuddy(soB_, QStringLiteral("soB_sync"), true), 1, 0);
+    grid->addWidget(soB_, 1, 1);
+
+    for (std::size_t k = 0; k < kSyncChannelSettings.size(); ++k) {
+        const QString setting = Name(kSyncChannelSettings[k].name);
+        const int row = static_cast<int>(k) + 2;
+        grid->addWidget(new QLabel(setting, this), row, 0);
+        for (int c = 0; c < kChannels; ++c) {
+            QComboBox* list = makeList(true);
+            AttachBuddy(list, QStringLiteral("%1 %2").arg(setting, kChannelLetters[c]));
+            grid->addWidget(list, row, c + 1);
+            lists_[k][c] = list;
+        }
+    }
+
+    oneShot_ = new QPushButton(QStringLiteral("one_shot"), this);
+    sia_ = new QPushButton(QStringLiteral("SIA"), this);
+    SetName(oneShot_, oneShot_->text());
+    SetName(sia_, sia_->text());
+    connect(oneShot_, &QPushButton::clicked, this, [this] { ApplyPreset(SyncOneShot); });
+    connect(sia_, &QPushButton::clicked, this, [this] { ApplyPreset(SyncSIA); });
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(oneShot_);
+    buttons->addWidget(sia_);
+    buttons->addStretch(1);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(grid);
+    outer->addLayout(buttons);
+    outer->addStretch(1);
+}
+
+void TSyncro::RefreshEdits() {
+    DdcSettings& s = ws_.settings;
+    refreshing_ = true;
+    Show(soB_, s.soB_sync);
+    for (std::size_t k = 0; k < kSyncChannelSettings.size(); ++k)
+        for (int c = 0; c < kChannels; ++c)
+            Show(lists_[k][c], (s.*kSyncChannelSettings[k].setting)[c]);
+    refreshing_ = false;
+    CopySyncSources(ws_.store, s);
+}
+
+void TSyncro::StoreEdits() {
+    DdcSettings& s = ws_.settings;
+    s.soB_sync = soB_->currentIndex();
+    for (std::size_t k = 0; k < kSyncChannelSettings.size(); ++k)
+        for (int c = 0; c < kChannels; ++c)
+            (s.*kSyncChannelSettings[k].setting)[c] = lists_[k][c]->currentIndex();
+}
+
+void TSyncro::SelectionChanged() {
+    if (refreshing_) return;
+    StoreEdits();
+    RefreshEdits();
+}
+
+void TSyncro::ApplyPreset(int32_t code) {
+    ApplySyncPreset(ws_.settings, code);
+    RefreshEdits();
+}
 
 } // namespace gc::ui

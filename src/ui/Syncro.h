@@ -1,8 +1,16 @@
 // The synchronisation window "Синхронизация" (TSyncro): the sync source of every sync input,
-// chosen per channel from drop-down lists, with the "one_shot" and "SIA" presets.
+// chosen per channel from drop-down lists, with the "one_shot" and "SIA" presets. It works on the
+// settings; every refresh also copies them into the sync register fields, so a choice reaches the
+// next program file at once.
 #pragma once
 
+#include "registers/SyncSources.h"
 #include "ui/ModelWindow.h"
+
+#include <array>
+
+class QComboBox;
+class QPushButton;
 
 namespace gc::ui {
 
@@ -10,7 +18,22 @@ class TSyncro final : public ModelWindow {
     Q_OBJECT
   public:
     TSyncro(Workspace& ws, Dialogs& dialogs);
-    void RefreshEdits() override {}
+
+    // Every list shows its setting (none selected for a value outside its items), then the sync
+    // settings go into the register fields.
+    void RefreshEdits() override;
+    // Every list's selected item index into its setting, -1 where none is selected.
+    void StoreEdits();
+
+  private:
+    void SelectionChanged();
+    void ApplyPreset(int32_t code);
+
+    bool refreshing_ = false; // our own refresh moves the selections
+    QComboBox* soB_ = nullptr;
+    std::array<std::array<QComboBox*, kChannels>, kSyncChannelSettings.size()> lists_{};
+    QPushButton* oneShot_ = nullptr;
+    QPushButton* sia_ = nullptr;
 };
 
 } // namespace gc::ui

@@ -1,0 +1,166 @@
+#include "ui/Syncro.h"
+
+#include "ui/support/UiTest.h"
+#include "workspace/Workspace.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+
+#include <gtest/gtest.h>
+
+using namespace gc;
+using namespace gc::ui;
+using gc::ui::test::ScriptedDialogs;
+
+namespace {
+
+// The list whose buddy label carries `name` (the bridge names a list by its current item).
+QComboBox* ListNamed(QWidget* window, const QString& name) {
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->text() == name)
+            if (auto* list = qobject_cast<QComboBox*>(label->buddy())) return list;
+    ADD_FAILURE() << "no list named " << name.toStdString();
+    return nullptr;
+}
+
+QPushButton* ButtonNamed(QWidget* window, const QString& name) {
+    for (QPushButton* b : window->findChildren<QPushButton*>())
+        if (b->accessibleName() == name) return b;
+    ADD_FAILURE() << "no button named " << name.toStdString();
+    return nullptr;
+}
+
+// Every sync setting a value of its own, none of them a preset code.
+void Distinct(DdcSettings& s) {
+    s.soB_sync = 6;
+    for (const SyncChannelSetting& row : kSyncChannelSettings)
+        for (int c = 0; c < kChannels; ++c)
+            (s.*row.setting)[c] = c == 3 ? 7 : c; // 0 1 2 7
+}
+
+struct Fixture {
+    Workspace ws;
+    ScriptedDialogs dialogs;
+    TSyncro w{ws, dialogs};
+};
+
+} // namespace
+
+TEST(Syncro, ListsItemsAndNames) {
+    Fixture f;
+    EXPECT_EQ(f.w.windowTitle(), "Синхронизация");
+    const auto lists = f.w.findChildren<QComboBox*>();
+    EXPECT_EQ(lists.size(), 45);
+
+    QSet<QString> names;
+    for (QLabel* label : f.w.findChildren<QLabel*>())
+        if (auto* list = qobject_cast<QComboBox*>(label->buddy())) {
+            names.insert(label->text());
+            EXPECT_EQ(list->accessibleName(), label->text());
+        }
+    EXPECT_EQ(names.size(), 45);
+    EXPECT_TRUE(names.contains("soB_sync"));
+    EXPECT_TRUE(names.contains("fir_sync C"));
+    EXPECT_TRUE(names.contains("pwr_mtr_sync A"));
+
+    const QStringList chipItems{"Off", "Off", "SIA", "SIB", "one_shot", "TC", "On (always)"};
+    const QComboBox* soB = ListNamed(&f.w, "soB_sync");
+    const QComboBox* sck = ListNamed(&f.w, "sck_sync D");
+    ASSERT_EQ(soB->count(), 7);
+    ASSERT_EQ(sck->count(), 8);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(soB->itemText(i), chipItems[i]);
+        EXPECT_EQ(sck->itemText(i), chipItems[i]);
+    }
+    EXPECT_EQ(sck->itemText(7), "On (always)");
+    EXPECT_NE(ButtonNamed(&f.w, "one_shot"), nullptr);
+    EXPECT_NE(ButtonNamed(&f.w, "SIA"), nullptr);
+}
+
+TEST(Syncro, RefreshShowsTheSettingsAndCopiesThemIntoTheRegisterFields) {
+    Fixture f;
+    Distinct(f.ws.settings);
+    f.w.RefreshEdits();
+    EXPECT_EQ(ListNamed(&f.w, "soB_sync")->currentIndex(), 6);
+    EXPECT_EQ(ListNamed(&f.w, "gain_sync B")->currentIndex(), 1);
+    EXPECT_EQ(ListNamed(&f.w, "gain_sync D")->currentIndex(), 7);
+    // The refresh's own selection changes store nothing.
+    EXPECT_EQ(f.ws.settings.soB_sync, 6);
+    EXPECT_EQ(f.ws.settings.gain_sync[3], 7);
+    EXPECT_EQ(f.ws.store.soB_sync, 6);
+    EXPECT_EQ(f.ws.store.ch[1].gain_sync, 1);
+    EXPECT_EQ(f.ws.store.ch[3].pwr_sync, 7); // fed by pwr_mtr_sync
+    EXPECT_EQ(f.ws.store.cic[2].dith_sync, 2);
+}
+
+TEST(Syncro, ChoosingTCSetsTheSettingAndTheRegisterField) {
+    Fixture f;
+    f.w.RefreshEdits();
+    QComboBox* list = ListNamed(&f.w, "fir_sync C");
+    list->setCurrentIndex(list->findText("TC"));
+    EXPECT_EQ(f.ws.settings.fir_sync[2], 5);
+    EXPECT_EQ(f.ws.store.ch[2].fir_sync, 5);
+    EXPECT_EQ(f.ws.settings.fir_sync[1], 2); // the default stays elsewhere
+    EXPECT_EQ(list->currentIndex(), 5);
+}
+
+TEST(Syncro, PresetsSetTheFiveSettingsAndKeepTheRest) {
+    struct Case {
+        const char* button;
+        int code;
+    };
+    for (const Case c : {Case{"one_shot", 4}, Case{"SIA", 2}}) {
+        SCOPED_TRACE(c.button);
+        Fixture f;
+        Distinct(f.ws.settings);
+        const DdcSettings before = f.ws.settings;
+        f.w.RefreshEdits();
+        ButtonNamed(&f.w, c.button)->click();
+        const DdcSettings& s = f.ws.settings;
+        EXPECT_EQ(s.soB_sync, c.code);
+        for (int ch = 0; ch < kChannels; ++ch) {
+            EXPECT_EQ(s.nco_sync[ch], c.code);
+            EXPECT_EQ(s.cic_sync[ch], c.code);
+            EXPECT_EQ(s.fir_sync[ch], c.code);
+            EXPECT_EQ(s.sck_sync[ch], c.code);
+            EXPECT_EQ(f.ws.store.cic[ch].nco_sync, c.code);
+            EXPECT_EQ(f.ws.store.ch[ch].sck_sync, c.code);
+        }
+        EXPECT_EQ(s.freq_sync, before.freq_sync);
+        EXPECT_EQ(s.phase_sync, before.phase_sync);
+        EXPECT_EQ(s.dith_sync, before.dith_sync);
+        EXPECT_EQ(s.flush_sync, before.flush_sync);
+        EXPECT_EQ(s.coef_sync, before.coef_sync);
+        EXPECT_EQ(s.gain_sync, before.gain_sync);
+        EXPECT_EQ(s.pwr_mtr_sync, before.pwr_mtr_sync);
+        EXPECT_EQ(ListNamed(&f.w, "cic_sync B")->currentIndex(), c.code);
+    }
+}
+
+TEST(Syncro, AValueOutsideTheItemsLeavesNoSelectionAndStoresMinusOne) {
+    Fixture f;
+    f.ws.settings.soB_sync = 7; // the chip-wide list has no 7
+    f.ws.settings.coef_sync[3] = 9;
+    f.ws.settings.nco_sync[0] = -3;
+    f.w.RefreshEdits();
+    EXPECT_EQ(ListNamed(&f.w, "soB_sync")->currentIndex(), -1);
+    EXPECT_EQ(ListNamed(&f.w, "coef_sync D")->currentIndex(), -1);
+    EXPECT_EQ(ListNamed(&f.w, "nco_sync A")->currentIndex(), -1);
+    EXPECT_EQ(f.ws.settings.soB_sync, 7); // showing does not store
+
+    f.w.StoreEdits();
+    EXPECT_EQ(f.ws.settings.soB_sync, -1);
+    EXPECT_EQ(f.ws.settings.coef_sync[3], -1);
+    EXPECT_EQ(f.ws.settings.nco_sync[0], -1);
+    EXPECT_EQ(f.ws.settings.coef_sync[2], 7);
+
+    // A user choice elsewhere stores every list, the empty ones as -1 too.
+    f.ws.settings.soB_sync = 7;
+    f.w.RefreshEdits();
+    ListNamed(&f.w, "dith_sync B")->setCurrentIndex(3);
+    EXPECT_EQ(f.ws.settings.dith_sync[1], 3);
+    EXPECT_EQ(f.ws.settings.soB_sync, -1);
+    EXPECT_EQ(f.ws.store.soB_sync, 0xffff);
+}
