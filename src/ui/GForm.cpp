@@ -1,5 +1,7 @@
 #include "ui/GForm.h"
 
+#include "base/TextFile.h"
+#include "filters/CoefficientFiles.h"
 #include "filters/FilterGenerator.h"
 #include "ui/CicForm.h"
 #include "ui/Dialogs.h"
@@ -12,6 +14,7 @@
 #include "ui/Windows.h"
 #include "workspace/Actions.h"
 #include "workspace/EditActions.h"
+#include "workspace/ToolRun.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -91,6 +94,8 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs) : QWidget(nullptr), ws_(ws), dia
     body->addStretch(1);
     outer->addLayout(body);
     outer->addStretch(1);
+    status_ = MakePanel(this, QStringLiteral("Состояние"));
+    outer->addWidget(status_);
     resize(kDebugWidth, sizeHint().height());
 }
 
@@ -326,6 +331,7 @@ QWidget* TGForm::BuildSettingsColumn() {
         AddList({"1", "2", "3", "4", "5", "6", "7", "8"}, QStringLiteral("PFIR Фильтр: Децимация"));
     const auto shiftChain = [this] {
         if (ws_.settings.Refreshing) return;
+        ws_.shiftControls.shiftText = manualShiftEdit_->text().toStdString();
         if (!CommitControls()) return;
         if (!SetupPfirOfCurrent()) return;
         RefreshMainWindow();
@@ -509,8 +515,19 @@ QWidget* TGForm::BuildDebugColumn() {
     }
     v->addLayout(wins);
 
-    connect(writeTblButton_, &QPushButton::clicked, this,
-            [this] { RunChain([this] { WriteRegisterTableOf(ws_, ws_.workDir / "exper.tbl"); }); });
+    const auto action = [this](QPushButton* button, void (TGForm::*run)()) {
+        connect(button, &QPushButton::clicked, this,
+                [this, run] { RunChain([this, run] { (this->*run)(); }); });
+    };
+    action(writeTblButton_, &TGForm::WriteTable);
+    action(readTblButton_, &TGForm::ReadTable);
+    action(writeCmdButton_, &TGForm::WriteCmdFile);
+    action(writePrgButton_, &TGForm::WritePrg);
+    action(gc101Button_, &TGForm::Gc101ToPrg);
+    action(readBeRamButton_, &TGForm::ReadBeRamPages);
+    action(compButton_, &TGForm::Compare);
+    action(writeFilterButton_, &TGForm::WriteFilter);
+    action(dfdpButton_, &TGForm::DfdpToFilter);
     return column;
 }
 
@@ -883,6 +900,128 @@ void TGForm::ChooseFile() {
         if (windows_->cic && windows_->cic->IsOpen()) windows_->cic->DrawCicPlot();
         if (windows_->pfir && windows_->pfir->IsOpen()) windows_->pfir->RefreshEdits();
     }
+}
+
+// ---------------------------------------------------------------- debug column
+
+namespace {
+
+// A count panel: red when the count is not 0, the window's normal colour otherwise.
+void ShowCount(QLineEdit* panel, int count) {
+    panel->setText(QString::number(count));
+    QPalette p = panel->palette();
+    const QColor c = count != 0 ? QColor(Qt::red) : QApplication::palette().color(QPalette::Window);
+    p.setColor(QPalette::Base, c);
+    p.setColor(QPalette::Window, c);
+    panel->setPalette(p);
+}
+
+} // namespace
+
+void TGForm::WriteTable() {
+    if (!WriteRegisterTableOf(ws_, ws_.workDir / "exper.tbl"))
+        dialogs_.Error(this, QStringLiteral("Файл %1 не записан: %2")
+                                 .arg(Text((ws_.workDir / "exper.tbl").string()),
+                                      Text(WriteFailureReason(ws_.workDir / "exper.tbl"))));
+}
+
+void TGForm::ReadTable() {
+    const QString path =
+        dialogs_.OpenFile(this, QStringLiteral("Read *tbl"), Text(ws_.FiltersDir().string()),
+                          QStringLiteral("GraychipTbl (*.tbl)"));
+    if (path.isEmpty()) return;
+    if (!ReadRegisterTableIntoSettings(ws_, path.toStdString())) {
+        dialogs_.Error(this, QStringLiteral("Файл %1 не может быть прочитан").arg(path));
+        return;
+    }
+    RefreshMainWindow();
+    RefreshOpenWindows();
+}
+
+void TGForm::RunWithTool(const std::function<void()>& work) {
+    // The tool runs to its end while the window waits; it says so rather than look hung.
+    status_->setText(QStringLiteral("Выполняется cmd5016.exe workcmd в %1 …")
+                         .arg(Text(ToolFolder(ws_.workDir).string())));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    status_->repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    work();
+    QApplication::restoreOverrideCursor();
+    status_->clear();
+}
+
+void TGForm::WriteCmdFile() {
+    RunWithTool([this] { WriteCmdFileAndRunTool(ws_); });
+}
+
+void TGForm::WritePrg() {
+    WritePrgResult r;
+    RunWithTool([this, &r] { r = WritePrgWithTool(ws_); });
+    ShowCount(orderPanel_, r.pages.orderDifferences);
+    ShowCount(sequencePanel_, r.pages.sequencingDifferences);
+}
+
+void TGForm::Compare() {
+    const ToolComparisonResult r = CompareWithToolTable(ws_);
+    ShowCount(compPanel_, r.report.count);
+}
+
+void TGForm::Gc101ToPrg() {
+    const QString path =
+        dialogs_.OpenFile(this, QStringLiteral("gc101->prg"), Text((ws_.workDir / "Appl").string()),
+                          QStringLiteral("cmd5016 (*.gc101)"));
+    if (path.isEmpty()) return;
+    const std::filesystem::path picked = path.toStdString();
+    const std::filesystem::path prg = Gc101ProgramPath(ws_, picked);
+    const Gc101ConversionResult r = ConvertGc101ToProgramFile(ws_, picked, prg);
+    if (r.linesRead < 0)
+        dialogs_.Error(
+            this,
+            QStringLiteral("Файл %1 не может быть прочитан; файл программы не записан").arg(path));
+    else if (!r.written)
+        dialogs_.Error(this, QStringLiteral("Файл программы %1 не записан: %2")
+                                 .arg(Text(prg.string()), Text(WriteFailureReason(prg))));
+}
+
+void TGForm::ReadBeRamPages() {
+    ReadBeRam(ws_.workDir, ws_.gc101, ws_.beRam);
+}
+
+void TGForm::WriteFilter() {
+    const QString path = dialogs_.SaveFile(
+        this, QStringLiteral("WriteFilter"), Text(ws_.FiltersDir().string()),
+        QStringLiteral("GC5016Taps (*.taps)"), QString::fromLatin1(kGeneratorDefaultExtension));
+    if (path.isEmpty()) return;
+    const auto n = ReadIntField(nEdit_, dialogs_);
+    if (!n) return;
+    FilterGeneratorInputs inputs = GeneratorInputsFrom(ws_.settings);
+    inputs.n = *n;
+    const FilterGenerationResult r = GenerateFilterFiles(path.toStdString(), inputs);
+    if (!r.refusal.empty()) {
+        dialogs_.Error(this, Text(r.refusal));
+        return;
+    }
+    if (!r.written && !r.files.empty())
+        dialogs_.Error(this, QStringLiteral("Файл %1 не записан: %2")
+                                 .arg(Text(r.files.front().string()),
+                                      Text(WriteFailureReason(r.files.front()))));
+    if (r.chirp) {
+        // The sums come as II, QQ, I, Q; the fields stand as I, Q, II, QQ.
+        const auto sums = r.chirp->SumTexts();
+        sumEdits_[2]->setText(Text(sums[0]));
+        sumEdits_[3]->setText(Text(sums[1]));
+        sumEdits_[0]->setText(Text(sums[2]));
+        sumEdits_[1]->setText(Text(sums[3]));
+    }
+    if (CommitControls()) RefreshMainWindow();
+}
+
+void TGForm::DfdpToFilter() {
+    const QString path = dialogs_.OpenFile(this, QStringLiteral("DFDP->Filter"),
+                                           Text((ws_.workDir / "FDFDP").string()),
+                                           QStringLiteral("DFDPFilters (*.flt)"));
+    if (path.isEmpty()) return;
+    ConvertDfdpFile(path.toStdString(), ws_.workDir);
 }
 
 } // namespace gc::ui

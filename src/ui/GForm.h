@@ -54,6 +54,16 @@ class TGForm : public QWidget {
     void ReadSettings();  // "Считать"
     void WriteSettings(); // "Записать"
     void ChooseFile();    // "Файл"
+    // The debug column.
+    void WriteTable();     // "Write *.tbl"
+    void ReadTable();      // "Read *tbl"
+    void WriteCmdFile();   // "WriteCmdFile"
+    void WritePrg();       // "Write *.prg"
+    void Compare();        // "Comp"
+    void Gc101ToPrg();     // "gc101->prg"
+    void ReadBeRamPages(); // "Read  BeRam"
+    void WriteFilter();    // "WriteFilter"
+    void DfdpToFilter();   // "DFDP->Filter"
 
     MainPlotPanel* plot() const { return plot_; }
     // The overall gain and CIC gain shown for a channel after the last refresh.
@@ -88,6 +98,7 @@ class TGForm : public QWidget {
     void ShowCoefficientErrors(const std::vector<std::vector<std::string>>& errors);
     void ShowShiftError(const std::string& error);
     void ApplyDebugVisibility();
+    void RunWithTool(const std::function<void()>& work);
     void RefreshOpenWindows();
     int Channel() const;
 
@@ -165,6 +176,7 @@ class TGForm : public QWidget {
     QPushButton* compButton_ = nullptr;
     QLineEdit* compPanel_ = nullptr;
     std::array<QPushButton*, 10> windowButtons_{};
+    QLineEdit* status_ = nullptr; // what the window is waiting for
 
     friend class GFormProbe; // widget tests reach the controls through it
 };

@@ -2,6 +2,7 @@
 
 #include "filters/PfirSetup.h"
 #include "registers/RegisterCompute.h"
+#include "registers/RegisterTableFile.h"
 
 namespace gc {
 
@@ -78,6 +79,12 @@ MessageLines ChooseCoefficientFile(Workspace& ws, const fs::path& chosen) {
     const std::string bare = chosen.filename().string();
     ws.settings.SetPfirFileName(c, bare);
     return LoadChannel(ws, c, chosen, bare);
+}
+
+bool ReadRegisterTableIntoSettings(Workspace& ws, const fs::path& path) {
+    if (!ReadRegisterTable(path, ws.store)) return false;
+    ApplyTableToSettings(ws.store, ws.settings);
+    return true;
 }
 
 float UpdateCicGain(Workspace& ws, int channel) {

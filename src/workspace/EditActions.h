@@ -45,6 +45,11 @@ std::vector<MessageLines> ApplyCurrentChannelToAll(Workspace& ws);
 // is loaded. The error window's lines come back when it failed.
 MessageLines ChooseCoefficientFile(Workspace& ws, const std::filesystem::path& chosen);
 
+// "Read *tbl" once the dialog has given `path`: the table into the register fields, then the
+// clock, NCO frequencies, decimations and gains from them into the settings. False (and nothing
+// changed) when the file cannot be opened.
+bool ReadRegisterTableIntoSettings(Workspace& ws, const std::filesystem::path& path);
+
 // After a register computation: the CIC shift of the channel's cic_dec field goes into its
 // cic_shift field, and the residual gain is what the CIC gain panel shows.
 float UpdateCicGain(Workspace& ws, int channel);

@@ -1,0 +1,186 @@
+// The main window's debug column driven through its buttons, with the stand-in for cmd5016
+// installed as FILTERS/cmd5016.exe of a temporary working folder.
+#include "settings/SettingsFile.h"
+#include "support/TestFiles.h"
+#include "ui/GForm.h"
+#include "ui/RegisterEditors.h"
+#include "ui/Windows.h"
+#include "ui/support/UiTest.h"
+#include "workspace/Workspace.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using namespace gc;
+using namespace gc::test;
+using gc::ui::test::ScriptedDialogs;
+
+namespace {
+
+class DebugColumnTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        unsetenv("FAKE_CMD5016_PERTURB");
+        fs::create_directory(dir_ / "CONFIGS");
+        fs::create_directory(dir_ / "FILTERS");
+        fs::create_directory(dir_ / "Appl");
+        std::ofstream taps(dir_ / "FILTERS" / "sym32.taps", std::ios::binary);
+        for (int i = 0; i < 32; ++i)
+            taps << ' ' << 200 + 50 * (i < 16 ? i : 31 - i) << "\r\n";
+        taps.close();
+        DdcSettings s;
+        s.FullDebug = kDebugCode;
+        s.CicDec = s.CicM0Dec = {4, 4, 4, 4};
+        s.FirDec = {2, 2, 2, 2};
+        for (int c = 0; c < kChannels; ++c)
+            s.SetPfirFileName(c, "sym32.taps");
+        ASSERT_TRUE(WriteSettingsFile(s, 0, dir_ / "CONFIGS" / "std.lab"));
+        ws_.workDir = dir_;
+        cwd_ = fs::current_path();
+        windows_ = std::make_unique<ui::Configurator>(ws_, dialogs_);
+        form().show();
+    }
+    void TearDown() override { unsetenv("FAKE_CMD5016_PERTURB"); }
+    void InstallTool() {
+        fs::create_symlink(fs::path(GC_BIN_DIR) / "fake_cmd5016", dir_ / "FILTERS" / "cmd5016.exe");
+    }
+    ui::TGForm& form() { return windows_->gform(); }
+    template <class T = QWidget> T* Control(QWidget* root, const QString& name) {
+        for (T* w : root->findChildren<T*>())
+            if (w->accessibleName() == name) return w;
+        ADD_FAILURE() << name.toStdString();
+        return nullptr;
+    }
+    QLineEdit* Panel(const QString& name) { return Control<QLineEdit>(&form(), name); }
+    void Click(const QString& name) {
+        // The tool's chatter goes to our standard error; keep the test log readable.
+        ::testing::internal::CaptureStderr();
+        Control<QAbstractButton>(&form(), name)->click();
+        toolOutput_ = ::testing::internal::GetCapturedStderr();
+    }
+    bool Red(QLineEdit* panel) { return panel->palette().color(QPalette::Base) == QColor(Qt::red); }
+
+    const TempFolder folder_{"gc_debugcol"};
+    const fs::path dir_ = folder_.path();
+    Workspace ws_;
+    ScriptedDialogs dialogs_;
+    std::unique_ptr<ui::Configurator> windows_;
+    fs::path cwd_;
+    std::string toolOutput_;
+};
+
+TEST_F(DebugColumnTest, WritePrgWithAnAgreeingToolShowsZeroCountsAndWritesStdPrg) {
+    InstallTool();
+    Click(QStringLiteral("Write *.prg"));
+    EXPECT_EQ(Panel(QStringLiteral("Write *.prg: порядок"))->text(), QStringLiteral("0"));
+    EXPECT_EQ(Panel(QStringLiteral("Write *.prg: последовательность"))->text(),
+              QStringLiteral("0"));
+    EXPECT_FALSE(Red(Panel(QStringLiteral("Write *.prg: порядок"))));
+    EXPECT_TRUE(fs::exists(dir_ / "CONFIGS" / "std.prg"));
+    EXPECT_TRUE(fs::exists(dir_ / "FILTERS" / "workcmd"));
+    EXPECT_EQ(fs::current_path(), cwd_);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the busy cursor is gone again
+
+    setenv("FAKE_CMD5016_PERTURB", "order:1:3:77", 1);
+    Click(QStringLiteral("Write *.prg"));
+    EXPECT_EQ(Panel(QStringLiteral("Write *.prg: порядок"))->text(), QStringLiteral("1"));
+    EXPECT_TRUE(Red(Panel(QStringLiteral("Write *.prg: порядок"))));
+}
+
+TEST_F(DebugColumnTest, CompCountsTheFieldsThePerturbedToolDisagreesOn) {
+    InstallTool();
+    setenv("FAKE_CMD5016_PERTURB", "acc_cnt:2:5,en_ck_loss:0:0", 1);
+    Click(QStringLiteral("WriteCmdFile"));
+    Click(QStringLiteral("Comp"));
+    EXPECT_EQ(Panel(QStringLiteral("Comp: различия"))->text(), QStringLiteral("2"));
+    EXPECT_TRUE(Red(Panel(QStringLiteral("Comp: различия"))));
+    EXPECT_TRUE(fs::exists(dir_ / "ErrTbl"));
+}
+
+TEST_F(DebugColumnTest, AMissingToolLeavesTheWorkingFolderAndTheWindowAsTheyWere) {
+    Click(QStringLiteral("WriteCmdFile"));
+    Click(QStringLiteral("Write *.prg"));
+    EXPECT_EQ(fs::current_path(), cwd_);
+    EXPECT_TRUE(fs::exists(dir_ / "CONFIGS" / "std.prg")); // written whatever the counts
+    EXPECT_TRUE(Panel(QStringLiteral("Состояние"))->text().isEmpty());
+}
+
+TEST_F(DebugColumnTest, Gc101ConversionRefusesAnUnreadableFileAndKeepsTheProgramFile) {
+    std::ofstream(dir_ / "Appl" / "demo.gc101", std::ios::binary)
+        << "write 2 81\r\nwrite 12 abcd\r\n";
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "Appl" / "demo.gc101").string()));
+    Click(QStringLiteral("gc101->prg"));
+    EXPECT_EQ(dialogs_.asked.back(), QStringLiteral("open|gc101->prg|%1|cmd5016 (*.gc101)")
+                                         .arg(QString::fromStdString((dir_ / "Appl").string())));
+    const std::string program = ReadWholeFile(dir_ / "CONFIGS" / "demo.prg");
+    EXPECT_TRUE(program.ends_with("0x81    0x12   0xabcd\r\n"));
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+
+    fs::remove(dir_ / "Appl" / "demo.gc101");
+    fs::create_directory(dir_ / "Appl" / "demo.gc101"); // picked, but cannot be read as a file
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "Appl" / "demo.gc101").string()));
+    Click(QStringLiteral("gc101->prg"));
+    ASSERT_EQ(dialogs_.errors.size(), 1);
+    EXPECT_TRUE(dialogs_.errors[0].contains(QStringLiteral("не может быть прочитан")));
+    EXPECT_EQ(ReadWholeFile(dir_ / "CONFIGS" / "demo.prg"), program);
+}
+
+TEST_F(DebugColumnTest, ARegisterEditorChangeLastsUntilTheNextMainWindowChange) {
+    Click(QStringLiteral("AGC"));
+    ui::TAGC* agc = windows_->windows().agc;
+    ASSERT_TRUE(agc->IsOpen());
+    QLineEdit* edit = Control<QLineEdit>(agc, QStringLiteral("gain_lsb A"));
+    const QString computed = edit->text();
+    edit->setText(QStringLiteral("1234"));
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(ws_.store.ch[0].gain_lsb, 1234);
+    QLineEdit* nco = Control<QLineEdit>(&form(), QStringLiteral("NCO: Частота"));
+    nco->setText(QStringLiteral("12000000"));
+    QTest::keyClick(nco, Qt::Key_Return);
+    EXPECT_EQ(edit->text(), computed);
+}
+
+TEST_F(DebugColumnTest, ChirpOptionTakesTheManualShift) {
+    QLineEdit* shift = Control<QLineEdit>(&form(), QStringLiteral("Ручной сдвиг"));
+    EXPECT_FALSE(shift->isEnabled());
+    Control<QAbstractButton>(&form(), QStringLiteral("ЛЧМ"))->click();
+    EXPECT_TRUE(shift->isEnabled());
+    shift->setText(QStringLiteral("5"));
+    QTest::keyClick(shift, Qt::Key_Return);
+    EXPECT_EQ(ws_.store.ch[0].fir_shift, 5);
+    EXPECT_EQ(Panel(QStringLiteral("Shift"))->text(), QStringLiteral("5"));
+    shift->setText(QStringLiteral("x"));
+    QTest::keyClick(shift, Qt::Key_Return);
+    ASSERT_FALSE(dialogs_.errors.isEmpty());
+    EXPECT_EQ(dialogs_.errors.back(), QStringLiteral("'x' is not a valid integer value"));
+}
+
+TEST_F(DebugColumnTest, WriteFilterWritesTheChirpAndShowsItsSums) {
+    Control<QComboBox>(&form(), QStringLiteral("Тип фильтра"))->setCurrentIndex(3);
+    QLineEdit* n = Control<QLineEdit>(&form(), QStringLiteral("N"));
+    n->setText(QStringLiteral("16"));
+    QTest::keyClick(n, Qt::Key_Return);
+    dialogs_.answers.push_back(
+        QString::fromStdString((dir_ / "FILTERS" / "ch_chirp.taps").string()));
+    Click(QStringLiteral("WriteFilter"));
+    EXPECT_EQ(dialogs_.asked.back(), QStringLiteral("save|WriteFilter|%1|GC5016Taps (*.taps)|taps")
+                                         .arg(QString::fromStdString((dir_ / "FILTERS").string())));
+    EXPECT_TRUE(fs::exists(dir_ / "FILTERS" / "_I_chirp.taps"));
+    EXPECT_TRUE(fs::exists(dir_ / "FILTERS" / "_Q_chirp.taps"));
+    EXPECT_FALSE(Control<QLineEdit>(&form(), QStringLiteral("II"))->text().isEmpty());
+    EXPECT_TRUE(
+        Control<QLineEdit>(&form(), QStringLiteral("II"))->text().endsWith(QStringLiteral(".000")));
+}
+
+} // namespace
