@@ -249,8 +249,11 @@ QWidget* TGForm::BuildSettingsColumn() {
         channelGroup->addButton(b, c);
         channelButtons_[static_cast<size_t>(c)] = b;
         chg->addWidget(b, 0, 1 + c);
-        connect(b, &QPushButton::clicked, this,
-                [this, c] { RunChain([this, c] { ChannelChosen(c); }); });
+        // toggled, not clicked: the accessibility bridge's "toggle" action only toggles. A
+        // refresh checking the button from the model is ignored.
+        connect(b, &QPushButton::toggled, this, [this, c](bool on) {
+            if (on && !ws_.settings.Refreshing) RunChain([this, c] { ChannelChosen(c); });
+        });
     }
     applyAllButton_ =
         AddButton(QStringLiteral("Применить ко всем "), QStringLiteral("Применить ко всем"));
@@ -266,8 +269,9 @@ QWidget* TGForm::BuildSettingsColumn() {
         adcGroup->addButton(b, a);
         adcButtons_[static_cast<size_t>(a)] = b;
         chg->addWidget(b, 1, 1 + a);
-        connect(b, &QPushButton::clicked, this,
-                [this, a] { RunChain([this, a] { AdcChosen(a); }); });
+        connect(b, &QPushButton::toggled, this, [this, a](bool on) {
+            if (on && !ws_.settings.Refreshing) RunChain([this, a] { AdcChosen(a); });
+        });
     }
     portList_ = new QComboBox(this);
     portList_->addItems({"AI", "BI", "CI", "DI"});
