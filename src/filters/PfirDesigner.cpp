@@ -174,7 +174,8 @@ bool Meets(const PfirDesignFigures& f, const PfirDesignSpec& spec) {
 
 // The design at one length, quantised and measured.
 struct Candidate {
-    bool designed = false; // the exchange gave a filter
+    bool designed = false; // the exchange gave taps
+    bool trusted = false;  // and they make a low-pass filter
     std::vector<double> ideal;
     std::vector<int16_t> taps;
     PfirDesignFigures figures;
@@ -220,9 +221,10 @@ class Designer {
             for (int j = k - 1; j >= 0; --j)
                 next.push_back(j);
         for (const int j : next) {
-            if (best.meets || (!persist && best.designed)) break;
+            if (best.meets || (!persist && best.trusted)) break;
             Candidate c = Try(length, Narrowed(j));
-            if (c.designed && (!best.designed || c.meets)) best = std::move(c);
+            if (c.meets || (c.trusted && !best.trusted) || (c.designed && !best.designed))
+                best = std::move(c);
         }
         return best;
     }
@@ -255,8 +257,9 @@ class Designer {
     Candidate Try(int length, const DesignBands& bands) const {
         Candidate c;
         const std::vector<double> h = RunEquiripple(length, bands);
-        if (!LooksLikeLowPass(h, bands) || !ScaleAndQuantise(h, c.ideal, c.taps)) return c;
+        if (h.empty() || !ScaleAndQuantise(h, c.ideal, c.taps)) return c;
         c.designed = true;
+        c.trusted = LooksLikeLowPass(h, bands);
         std::vector<double> quantised(c.taps.begin(), c.taps.end());
         c.figures = Measure(quantised, bands_.cicDec, 2.0 * bands_.pass, 2.0 * bands_.stop);
         c.meets = Meets(c.figures, spec_);
