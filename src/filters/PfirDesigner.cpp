@@ -212,20 +212,17 @@ class Designer {
         while (k < kNarrowings && length > kOverkill * estimate * std::ldexp(1.0, k))
             ++k;
         if (found == cache_.end()) best = Try(length, Narrowed(k));
-        // Further narrowings first; for a length the engineer insists on, then the wider
-        // transitions that the estimate skipped.
-        std::vector<int> next;
-        for (int j = k + 1; j <= kNarrowings; ++j)
-            next.push_back(j);
-        if (persist)
-            for (int j = k - 1; j >= 0; --j)
-                next.push_back(j);
-        for (const int j : next) {
-            if (best.meets || (!persist && best.trusted)) break;
+        const auto consider = [&](int j) {
             Candidate c = Try(length, Narrowed(j));
             if (c.meets || (c.trusted && !best.trusted) || (c.designed && !best.designed))
                 best = std::move(c);
-        }
+        };
+        // Noise: narrow further until the exchange keeps its footing.
+        for (int j = k + 1; j <= kNarrowings && !best.trusted && !best.meets; ++j)
+            consider(j);
+        // A length the engineer insists on: the wider transitions the estimate skipped.
+        for (int j = k - 1; persist && j >= 0 && !best.meets; --j)
+            consider(j);
         return best;
     }
 
