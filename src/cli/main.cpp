@@ -1,11 +1,13 @@
 // gc5016cli: the configurator's headless command-line tool. Every command starts up the way the
 // desktop program does, with the given settings file in place of CONFIGS/std.lab.
 #include "chipfiles/CommandFile.h"
-#include "workspace/ToolRun.h"
+#include "filters/PfirDesigner.h"
 #include "workspace/Actions.h"
+#include "workspace/ToolRun.h"
 #include "workspace/Workspace.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -49,8 +51,19 @@ const char* const kUsage =
     "  gc101 FILE.gc101 IN.lab OUT.prg\n"
     "                           convert a gc101 image into a program file\n"
     "  roundtrip IN.lab         run the vendor tool in DIR/FILTERS and compare its results\n"
+    "  design IN.lab [--channel A|B|C|D] --pass HZ --stop HZ [--ripple DB] [--atten DB]\n"
+    "         [--taps N] [--no-cic-comp] OUT.taps\n"
+    "                           design the channel's PFIR (equiripple, CIC droop compensated\n"
+    "                           unless --no-cic-comp) and write it as a coefficient file: the\n"
+    "                           shortest length the channel runs unchanged whose 16-bit taps\n"
+    "                           keep the whole channel's passband ripple within DB (default\n"
+    "                           0.1) and its stopband at least DB down (default 80), or exactly\n"
+    "                           N taps; prints taps=, symmetric=, passband_ripple_db=,\n"
+    "                           stopband_atten_db= and fit=; exit 2 and nothing written when\n"
+    "                           the specification cannot be met\n"
     "\n"
-    "exit status: 0 success, 1 bad arguments, 2 refused by a decimation rule,\n"
+    "exit status: 0 success, 1 bad arguments, 2 refused by a decimation rule (design: the\n"
+    "specification cannot be met), "
     "3 settings file unreadable, 4 a file could not be written\n";
 
 int Usage(const char* problem) {
@@ -62,6 +75,16 @@ int Usage(const char* problem) {
 void PrintLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         std::fprintf(stderr, "%s\n", line.c_str());
+}
+
+// A finite real number and nothing after it.
+bool ParseReal(const char* text, double& value) {
+    errno = 0;
+    char* end = nullptr;
+    const double v = std::strtod(text, &end);
+    if (errno != 0 || end == text || *end != '\0' || !std::isfinite(v)) return false;
+    value = v;
+    return true;
 }
 
 bool ParseInt(const char* text, long lo, long hi, long& value) {
@@ -78,8 +101,9 @@ struct Invocation {
     int moduleType = GC_MODULE_TYPE;
     std::string command;
     std::vector<std::string> args;
-    int channel = 0; // response: A..D as 0..3
-    int zoom = 1;    // response: horizontal stretch
+    int channel = 0;           // response: A..D as 0..3
+    int zoom = 1;              // response: horizontal stretch
+    gc::PfirDesignSpec design; // design: the band specification
 };
 
 // Starts up on IN.lab; false (after saying why) when IN.lab cannot be read.
@@ -199,6 +223,26 @@ int CmdRoundTrip(gc::Workspace& ws, const Invocation&) {
     return status;
 }
 
+// The PFIR designer: the file is written only when the design meets the specification.
+int CmdDesign(gc::Workspace& ws, const Invocation& inv) {
+    const std::string problem = gc::CheckDesignSpec(ws.settings, inv.channel, inv.design);
+    if (!problem.empty()) return Usage(("design: " + problem).c_str());
+    const gc::PfirDesignResult r = gc::DesignPfir(ws.settings, inv.channel, inv.design);
+    if (r.status == gc::PfirDesignStatus::BadSpec) return Usage(("design: " + r.message).c_str());
+    if (!r.ok()) {
+        std::fprintf(stderr, "gc5016cli: %s\n", r.message.c_str());
+        return kExitRefused;
+    }
+    if (gc::WriteDesignedTaps(r, inv.args[1]) != 1) {
+        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[1].c_str());
+        return kExitWriteFailed;
+    }
+    std::printf("taps=%d symmetric=%d passband_ripple_db=%.4f stopband_atten_db=%.4f fit=%s\n",
+                r.length, r.symmetric ? 1 : 0, r.figures.passbandRippleDb,
+                r.figures.stopbandAttenuationDb, gc::FitColourName(r.colour));
+    return kExitOk;
+}
+
 struct Command {
     const char* name;
     size_t argCount;
@@ -208,7 +252,7 @@ constexpr Command kCommands[] = {
     {"save", 2, CmdSave},           {"table", 2, CmdTable},
     {"response", 1, CmdResponse},   {"fit", 1, CmdFit},
     {"cmdfile", 2, CmdCmdFile},     {"gc101", 3, CmdGc101},
-    {"roundtrip", 1, CmdRoundTrip},
+    {"roundtrip", 1, CmdRoundTrip}, {"design", 2, CmdDesign},
 };
 
 } // namespace
@@ -216,7 +260,8 @@ constexpr Command kCommands[] = {
 int main(int argc, char** argv) {
     Invocation inv;
     long zoom = 1;
-    bool haveChannel = false, haveZoom = false;
+    bool haveChannel = false, haveZoom = false, haveDesign = false, havePass = false,
+         haveStop = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -242,6 +287,31 @@ int main(int argc, char** argv) {
                 return Usage("--zoom needs an integer 1..4096");
             inv.zoom = static_cast<int>(zoom);
             haveZoom = true;
+        } else if (a == "--pass" || a == "--stop" || a == "--ripple" || a == "--atten") {
+            double v = 0.0;
+            if (!hasValue || !ParseReal(argv[++i], v))
+                return Usage((std::string(a) + " needs a number").c_str());
+            if (a == "--pass") {
+                inv.design.PassbandHz = v;
+                havePass = true;
+            } else if (a == "--stop") {
+                inv.design.StopbandHz = v;
+                haveStop = true;
+            } else if (a == "--ripple") {
+                inv.design.PassbandRippleDb = v;
+            } else {
+                inv.design.StopbandAttenuationDb = v;
+            }
+            haveDesign = true;
+        } else if (a == "--taps") {
+            long taps = 0;
+            if (!hasValue || !ParseInt(argv[++i], 1, gc::kMaxTaps, taps))
+                return Usage("--taps needs an integer 1..512");
+            inv.design.taps = static_cast<int>(taps);
+            haveDesign = true;
+        } else if (a == "--no-cic-comp") {
+            inv.design.cicCompensation = false;
+            haveDesign = true;
         } else if (a.size() > 1 && a[0] == '-') {
             return Usage(("unknown option " + std::string(a)).c_str());
         } else if (inv.command.empty()) {
@@ -258,8 +328,15 @@ int main(int argc, char** argv) {
     if (cmd == nullptr) return Usage(("unknown command " + inv.command).c_str());
     if (inv.args.size() != cmd->argCount)
         return Usage((inv.command + ": wrong number of arguments").c_str());
-    if ((haveChannel || haveZoom) && inv.command != "response")
-        return Usage("--channel and --zoom belong to the response command");
+    if (haveZoom && inv.command != "response")
+        return Usage("--zoom belongs to the response command");
+    if (haveChannel && inv.command != "response" && inv.command != "design")
+        return Usage("--channel belongs to the response and design commands");
+    if (haveDesign && inv.command != "design")
+        return Usage(
+            "--pass, --stop, --ripple, --atten, --taps and --no-cic-comp belong to design");
+    if (inv.command == "design" && !(havePass && haveStop))
+        return Usage("design: --pass and --stop are needed");
     std::error_code ec;
     if (!std::filesystem::is_directory(inv.workdir, ec))
         return Usage(("no such working folder: " + inv.workdir.string()).c_str());

@@ -24,6 +24,38 @@ int ValidStretch(int z) {
     return std::max(z, 1);
 }
 
+// |sum taps[j] * w_i^j| for every point i, with w_i = wr[i] + i wi[i] on the unit circle: the
+// taps are a polynomial in w_i, evaluated by Horner's rule for all points side by side, one
+// complex multiply-add per tap and point instead of a cosine and a sine, and the loop over the
+// points vectorises. The rounding error grows with the tap count only (about 512 ulp of the
+// taps' magnitude sum), far below what the plots or the designer's figures resolve. An entry
+// that is not above 0 becomes 1e-300; no taps at all give 1e-300 everywhere.
+template <class Tap>
+void HornerMagnitudes(std::span<const Tap> taps, const double* wr, const double* wi, double* out,
+                      size_t points) {
+    if (taps.empty()) {
+        std::fill(out, out + points, kFloorPfir);
+        return;
+    }
+    std::vector<double> ar(points, static_cast<double>(taps.back()));
+    std::vector<double> ai(points, 0.0);
+    double* const pr = ar.data();
+    double* const pm = ai.data();
+    for (size_t j = taps.size() - 1; j-- > 0;) {
+        const double t = static_cast<double>(taps[j]);
+        for (size_t i = 0; i < points; ++i) {
+            const double re = pr[i] * wr[i] - pm[i] * wi[i] + t;
+            const double im = pr[i] * wi[i] + pm[i] * wr[i];
+            pr[i] = re;
+            pm[i] = im;
+        }
+    }
+    for (size_t i = 0; i < points; ++i) {
+        const double e = std::sqrt(pr[i] * pr[i] + pm[i] * pm[i]);
+        out[i] = e > 0.0 ? e : kFloorPfir;
+    }
+}
+
 } // namespace
 
 ResponseArray CicResponse(int z, int32_t r) {
@@ -59,33 +91,57 @@ ResponseArray PfirResponse(std::span<const int32_t> taps, int count, double x, i
         return out;
     }
     // For point i the taps are a polynomial in w_i = e^(i phi_i), evaluated by Horner's rule for
-    // all 256 points side by side: one complex multiply-add per tap and point instead of a
-    // cosine and a sine, and the loop over the points vectorises. The rounding error grows
-    // with the tap count only (about 512 ulp of the taps' magnitude sum), far below what the
-    // plots resolve.
-    alignas(64) std::array<double, kPlotPoints> wr, wi, ar, ai;
-    const double last = taps[static_cast<size_t>(n - 1)];
+    // all 256 points side by side (see HornerMagnitudes).
+    alignas(64) std::array<double, kPlotPoints> wr, wi;
     for (int i = 0; i < kPlotPoints; ++i) {
         const double phi = static_cast<double>(int64_t{i} + offset) / z * x;
         wr[static_cast<size_t>(i)] = std::cos(phi);
         wi[static_cast<size_t>(i)] = std::sin(phi);
-        ar[static_cast<size_t>(i)] = last;
-        ai[static_cast<size_t>(i)] = 0.0;
     }
-    for (int j = n - 2; j >= 0; --j) {
-        const double t = taps[static_cast<size_t>(j)];
-        for (size_t i = 0; i < kPlotPoints; ++i) {
-            const double re = ar[i] * wr[i] - ai[i] * wi[i] + t;
-            const double im = ar[i] * wi[i] + ai[i] * wr[i];
-            ar[i] = re;
-            ai[i] = im;
-        }
-    }
-    for (size_t i = 0; i < kPlotPoints; ++i) {
-        const double e = std::sqrt(ar[i] * ar[i] + ai[i] * ai[i]);
-        out[i] = e > 0.0 ? e : kFloorPfir;
-    }
+    HornerMagnitudes(taps.first(static_cast<size_t>(n)), wr.data(), wi.data(), out.data(),
+                     kPlotPoints);
     return out;
+}
+
+double CicResponseAt(int32_t cicDec, double fraction) {
+    const int32_t r = std::max(cicDec, 1);
+    const double a = kPi * fraction / (2.0 * r);
+    // At DC the ratio of sines is R itself (the plots copy their point 1 there instead).
+    if (std::sin(a) == 0.0) return CicStages(r);
+    return CicStages(std::sin(r * a) / std::sin(a));
+}
+
+BandResponse ChannelResponseAt(std::span<const double> taps, int32_t cicDec,
+                               std::span<const double> fractions) {
+    const int32_t r = std::max(cicDec, 1);
+    const size_t points = fractions.size();
+    BandResponse b;
+    b.fraction.assign(fractions.begin(), fractions.end());
+    b.cic.resize(points);
+    b.pfir.resize(points);
+    b.channel.resize(points);
+    // Fraction v stands for f = v * Fs / (2R): the CIC sees the angle pi f / Fs = pi v / (2R)
+    // (the plots' i * w / z), the PFIR, running at Fs/R, a phase step of 2 pi f R / Fs = pi v
+    // per tap (the plots' j * i / z * x).
+    std::vector<double> wr(points), wi(points);
+    for (size_t i = 0; i < points; ++i) {
+        const double v = fractions[i];
+        b.cic[i] = CicResponseAt(r, v);
+        wr[i] = std::cos(kPi * v);
+        wi[i] = std::sin(kPi * v);
+    }
+    HornerMagnitudes(taps, wr.data(), wi.data(), b.pfir.data(), points);
+    for (size_t i = 0; i < points; ++i)
+        b.channel[i] = b.cic[i] * b.pfir[i];
+    return b;
+}
+
+BandResponse ChannelResponseOnGrid(std::span<const double> taps, int32_t cicDec, int points) {
+    points = std::max(points, 2);
+    std::vector<double> fractions(static_cast<size_t>(points));
+    for (int i = 0; i < points; ++i)
+        fractions[static_cast<size_t>(i)] = static_cast<double>(i) / (points - 1);
+    return ChannelResponseAt(taps, cicDec, fractions);
 }
 
 ResponseArray PfirResponseDirect(std::span<const int32_t> taps, int count, double x, int offset,

@@ -37,6 +37,23 @@ ResponseArray PfirResponse(std::span<const int32_t> taps, int count, double x, i
 ResponseArray PfirResponseDirect(std::span<const int32_t> taps, int count, double x, int offset,
                                  int z);
 
+// The same model at any frequencies of the PFIR's input band, for measuring a filter rather than
+// drawing it: each frequency is given as a fraction v of half the PFIR's input rate, so v = 0
+// is DC and v = 1 is Fs / (2R). The CIC is the plots' CIC (same floors; exactly R^5 at DC),
+// the PFIR the plots' PFIR response of the taps as they are (no scaling). Taps may be
+// fractional (an unquantised design).
+double CicResponseAt(int32_t cicDec, double fraction);
+struct BandResponse {
+    std::vector<double> fraction; // v of each point
+    std::vector<double> cic;
+    std::vector<double> pfir;
+    std::vector<double> channel; // cic * pfir
+};
+BandResponse ChannelResponseAt(std::span<const double> taps, int32_t cicDec,
+                               std::span<const double> fractions);
+// On `points` points (at least 2) spread evenly over 0 .. Fs / (2R), both ends included.
+BandResponse ChannelResponseOnGrid(std::span<const double> taps, int32_t cicDec, int points);
+
 // Phase steps of the two PFIR views.
 double MainPfirPhaseStep(int32_t r);
 double PfirWindowPhaseStep();

@@ -161,6 +161,80 @@ TEST_F(CliTest, FitAndResponseOfTheDemo) {
     EXPECT_EQ(n, 256);
 }
 
+// The demo runs CicDec 4, FirDec 2 in Full rate: half the PFIR's input rate is 12.5 MHz, the
+// designed lengths are 63, 64, 127 and 128.
+TEST_F(CliTest, DesignWritesTheTapsAndPrintsTheFigures) {
+    const fs::path out = dir_ / "FILTERS" / "designed.taps";
+    const CliRun r =
+        Cli(Work() + " design " + Lab() +
+            " --channel B --pass 2e6 --stop 3e6 --ripple 0.1 --atten 80 " + Quote(out.string()));
+    ASSERT_EQ(r.status, 0) << r.err;
+    int taps = 0, symmetric = -1;
+    double ripple = -1, atten = -1;
+    char fit[16] = {};
+    ASSERT_EQ(std::sscanf(r.out.c_str(),
+                          "taps=%d symmetric=%d passband_ripple_db=%lf stopband_atten_db=%lf "
+                          "fit=%15s",
+                          &taps, &symmetric, &ripple, &atten, fit),
+              5)
+        << r.out;
+    EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'), 1);
+    EXPECT_EQ(taps, 127);
+    EXPECT_EQ(symmetric, 1);
+    EXPECT_LE(ripple, 0.1);
+    EXPECT_GE(atten, 80.0);
+    EXPECT_STREQ(fit, "face");
+    const std::string text = ReadWholeFile(out);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 127);
+    EXPECT_EQ(text.rfind(" ", 0), 0u);
+    EXPECT_NE(text.find("\r\n"), std::string::npos);
+
+    // A given length, without compensation, on a narrow passband where the CIC hardly droops.
+    const CliRun given =
+        Cli(Work() + " design " + Lab() + " --pass 0.3e6 --stop 4e6 --taps 64 --no-cic-comp " +
+            Quote(out.string()));
+    ASSERT_EQ(given.status, 0) << given.err;
+    EXPECT_EQ(given.out.rfind("taps=64 symmetric=1 ", 0), 0u) << given.out;
+    EXPECT_NE(given.out.find(" fit=yellow\n"), std::string::npos);
+}
+
+TEST_F(CliTest, DesignRefusals) {
+    const fs::path out = dir_ / "d.taps";
+    struct Case {
+        std::string args;
+        int status;
+    };
+    const Case cases[] = {
+        {"--pass 3e6 --stop 3e6", 1},
+        {"--pass 3e6 --stop 2e6", 1},
+        {"--pass 3e6 --stop 12.5e6", 1},
+        {"--pass 0 --stop 2e6", 1},
+        {"--pass 1e6 --stop 2e6 --ripple 0", 1},
+        {"--pass 1e6 --stop 2e6 --atten -1", 1},
+        {"--pass 1e6 --stop 2e6 --taps 100", 1},
+        {"--pass 1e6 --stop x", 1},
+        {"--pass 1e6", 1},
+        {"--pass 2e6 --stop 2.2e6", 2},
+        {"--pass 2e6 --stop 4e6 --taps 63 --atten 120", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r =
+            Cli(Work() + " design " + Lab() + " " + c.args + " " + Quote(out.string()));
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_FALSE(fs::exists(out));
+        if (c.status == 1) {
+            EXPECT_NE(r.err.find("usage: gc5016cli"), std::string::npos);
+        } else {
+            EXPECT_NE(r.err.find("the specification cannot be met: at "), std::string::npos)
+                << r.err;
+        }
+    }
+    // Design options belong to design.
+    EXPECT_EQ(Cli(Work() + " fit " + Lab() + " --pass 1e6").status, 1);
+}
+
 TEST_F(CliTest, TableAndMissingFilters) {
     fs::remove_all(dir_ / "FILTERS");
     const fs::path tbl = dir_ / "out.tbl";

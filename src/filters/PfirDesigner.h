@@ -1,0 +1,95 @@
+// The PFIR designer: an equiripple low-pass filter for one channel that meets a band
+// specification on the whole channel (CIC x PFIR) with the shortest length the channel runs
+// unchanged, its taps quantised as a coefficient file holds them.
+//
+// The design is Parks-McClellan (liquid-dsp) with the desired response 1/|CIC(f)| over the
+// passband (the CIC normalised to 1 at DC) and 0 over the stopband, each band weighted by its
+// tolerance and by |CIC(f)|, so that the weighted error is the channel's own error. Without CIC
+// compensation the CIC is left out of the design (desired 1 and 0), though the figures are
+// still those of the whole channel, droop included.
+#pragma once
+
+#include "filters/ChannelFilter.h"
+#include "filters/ChannelResponse.h"
+#include "settings/DdcSettings.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace gc {
+
+struct PfirDesignSpec {
+    double PassbandHz = 0.0; // passband edge, above 0
+    double StopbandHz = 0.0; // stopband edge, above PassbandHz, below SystemClock / CicDec / 2
+    double PassbandRippleDb = 0.1;       // largest spread of the channel's passband gain
+    double StopbandAttenuationDb = 80.0; // least stopband attenuation relative to DC
+    int taps = 0;                        // 0: the shortest length that meets; else exactly this
+    bool cicCompensation = true;
+};
+
+// Grid density of the figures: points per tap over 0 .. SystemClock / CicDec / 2, with the two
+// band edges themselves added.
+inline constexpr int kDesignPointsPerTap = 32;
+
+struct PfirDesignFigures {
+    double passbandRippleDb = 0.0;      // largest - smallest 20 log10 |H/H(0)| over the passband
+    double stopbandAttenuationDb = 0.0; // -(largest 20 log10 |H/H(0)|) over the stopband
+};
+
+enum class PfirDesignStatus {
+    Met,     // the taps meet the specification
+    Missed,  // designed, but even the longest runnable (or the given) length misses it
+    BadSpec, // the specification or the channel's settings allow no design
+    Failed,  // the equiripple design gave no usable filter at any length tried
+};
+
+struct PfirDesignResult {
+    PfirDesignStatus status = PfirDesignStatus::BadSpec;
+    std::string message; // why not Met, in one line; empty when Met
+
+    int length = 0;                       // taps designed (0 for BadSpec)
+    bool symmetric = true;                // as the PFIR setup sees the quantised taps
+    FitColour colour = FitColour::Yellow; // what the channel shows once the file is loaded
+    std::vector<int16_t> taps;            // quantised: largest magnitude 32767, exactly symmetric
+    std::vector<double> idealTaps;        // unquantised, on the same scale
+    PfirDesignFigures figures;            // of the quantised taps
+    PfirDesignFigures idealFigures;       // of the unquantised taps
+
+    bool ok() const { return status == PfirDesignStatus::Met; }
+};
+
+// The lengths a designed (mirror-symmetric) filter can have so that the channel runs it
+// unchanged: the odd and even symmetric columns of the length table, shortest first.
+std::vector<int> DesignableLengths(int32_t mode, int32_t cicDec, int32_t firDec);
+
+// Empty when the specification fits the channel's settings; otherwise the reason, in one line.
+std::string CheckDesignSpec(const DdcSettings& settings, int channel, const PfirDesignSpec& spec);
+
+// Designs the channel's PFIR. The channel's own CicDec, FirDec and the input mode decide the
+// band and the lengths; nothing in `settings` changes.
+PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const PfirDesignSpec& spec);
+
+// Writes the quantised taps as a coefficient file, atomically. Result: 1, or -1 when the file
+// cannot be written or the design did not meet its specification (nothing is written then).
+int WriteDesignedTaps(const PfirDesignResult& result, const std::filesystem::path& path);
+
+// The figures of any taps on the channel, measured as the designer measures its own.
+PfirDesignFigures MeasureDesign(std::span<const double> taps, const DdcSettings& settings,
+                                int channel, const PfirDesignSpec& spec);
+
+// The channel's response with the given taps (quantised or ideal) on `points` points over
+// 0 .. SystemClock / CicDec / 2, for drawing a design beside the channel's current filter.
+// freqHz of point i is i * SystemClock / CicDec / 2 / (points - 1).
+struct DesignResponse {
+    std::vector<double> freqHz;
+    BandResponse response;
+};
+DesignResponse DesignedChannelResponse(std::span<const double> taps, const DdcSettings& settings,
+                                       int channel, int points);
+DesignResponse DesignedChannelResponse(std::span<const int16_t> taps, const DdcSettings& settings,
+                                       int channel, int points);
+
+} // namespace gc

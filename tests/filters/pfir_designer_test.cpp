@@ -1,0 +1,354 @@
+// The PFIR designer: what it writes runs unchanged on the channel and meets the specification
+// when the channel's response is evaluated here directly (a sum of cosines and sines per tap
+// and the CIC's ratio of sines), independently of the response model the designer uses.
+#include "filters/PfirDesigner.h"
+
+#include "filters/CoefficientFiles.h"
+#include "filters/PfirSetup.h"
+#include "support/TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using gc::PfirDesignStatus;
+
+struct Channel {
+    int32_t mode;
+    int32_t cicDec;
+    int32_t firDec;
+};
+
+gc::DdcSettings SettingsFor(const Channel& ch, int channel) {
+    gc::DdcSettings s;
+    s.SystemClock = 100000000;
+    s.ModeOfInput = ch.mode;
+    s.CicDec[static_cast<size_t>(channel)] = ch.cicDec;
+    s.FirDec[static_cast<size_t>(channel)] = ch.firDec;
+    return s;
+}
+
+struct Direct {
+    double rippleDb;
+    double attenuationDb;
+};
+
+// |CIC(f) x PFIR(f)| relative to DC, in dB, straight from the definitions, on 16 points per tap
+// over 0 .. Fs / (2R) and at the two edges.
+Direct MeasureDirectly(const std::vector<int16_t>& taps, double fs, int32_t r, double passHz,
+                       double stopHz) {
+    const double pi = std::numbers::pi;
+    const auto gain = [&](double f) {
+        double c = 0.0, s = 0.0;
+        for (size_t j = 0; j < taps.size(); ++j) {
+            const double theta = 2.0 * pi * f * r / fs * static_cast<double>(j);
+            c += taps[j] * std::cos(theta);
+            s += taps[j] * std::sin(theta);
+        }
+        const double x = pi * f / fs;
+        const double cic = f == 0.0 ? 1.0 : std::pow(std::sin(r * x) / (r * std::sin(x)), 5);
+        return std::abs(cic) * std::hypot(c, s);
+    };
+    const double band = fs / r / 2.0;
+    const double dc = gain(0.0);
+    std::vector<double> freqs{passHz, stopHz};
+    const int points = static_cast<int>(taps.size()) * 16;
+    for (int i = 0; i <= points; ++i)
+        freqs.push_back(band * i / points);
+    double hi = -1e9, lo = 1e9, stop = -1e9;
+    for (const double f : freqs) {
+        const double db = 20.0 * std::log10(gain(f) / dc);
+        if (f <= passHz) hi = std::max(hi, db), lo = std::min(lo, db);
+        if (f >= stopHz) stop = std::max(stop, db);
+    }
+    return {hi - lo, -stop};
+}
+
+TEST(PfirDesigner, DesignableLengthsAreTheSymmetricColumns) {
+    EXPECT_EQ(gc::DesignableLengths(gc::ModeFullRate, 4, 1), (std::vector<int>{31, 32, 63, 64}));
+    EXPECT_EQ(gc::DesignableLengths(gc::ModeFullRate, 16, 3), (std::vector<int>{95, 96, 191, 192}));
+    const std::vector<int> longest = gc::DesignableLengths(gc::ModeSplitIQ, 16, 1);
+    ASSERT_EQ(longest.size(), 32u);
+    EXPECT_EQ(longest.back(), 512);
+    EXPECT_TRUE(gc::DesignableLengths(gc::ModeFullRate, 4, 0).empty());
+}
+
+struct DesignCase {
+    const char* name;
+    Channel channel;
+    double passHz, stopHz, rippleDb, attenDb;
+    bool compensation;
+    int taps; // 0: automatic
+    PfirDesignStatus status;
+};
+
+class PfirDesignTable : public ::testing::TestWithParam<DesignCase> {};
+
+TEST_P(PfirDesignTable, WrittenTapsRunUnchangedAndMeetTheSpecification) {
+    const DesignCase& c = GetParam();
+    const int channel = 2;
+    const gc::DdcSettings s = SettingsFor(c.channel, channel);
+    gc::PfirDesignSpec spec;
+    spec.PassbandHz = c.passHz;
+    spec.StopbandHz = c.stopHz;
+    spec.PassbandRippleDb = c.rippleDb;
+    spec.StopbandAttenuationDb = c.attenDb;
+    spec.cicCompensation = c.compensation;
+    spec.taps = c.taps;
+    const gc::PfirDesignResult r = gc::DesignPfir(s, channel, spec);
+    ASSERT_EQ(r.status, c.status) << r.message;
+
+    const gc::test::TempFolder folder("gc_designer");
+    const auto path = folder.path() / "designed.taps";
+    if (r.status != PfirDesignStatus::Met) {
+        // The message names the figure that misses; nothing is written.
+        EXPECT_EQ(r.message.rfind("the specification cannot be met: at " +
+                                      std::to_string(r.length) + " taps",
+                                  0),
+                  0u)
+            << r.message;
+        EXPECT_TRUE(r.message.find(" short of ") != std::string::npos ||
+                    r.message.find(" over ") != std::string::npos);
+        EXPECT_EQ(gc::WriteDesignedTaps(r, path), -1);
+        EXPECT_FALSE(std::filesystem::exists(path));
+        return;
+    }
+    EXPECT_TRUE(r.message.empty());
+    const std::vector<int> lengths =
+        gc::DesignableLengths(c.channel.mode, c.channel.cicDec, c.channel.firDec);
+    if (c.taps != 0) {
+        EXPECT_EQ(r.length, c.taps);
+    }
+    ASSERT_EQ(static_cast<int>(r.taps.size()), r.length);
+    EXPECT_EQ(r.idealTaps.size(), r.taps.size());
+
+    // 16 bits, largest magnitude at full scale, exactly symmetric.
+    int largest = 0;
+    for (const int16_t t : r.taps)
+        largest = std::max(largest, std::abs(static_cast<int>(t)));
+    EXPECT_EQ(largest, 32767);
+    EXPECT_TRUE(std::equal(r.taps.begin(), r.taps.end(), r.taps.rbegin()));
+
+    // The file reads back and the channel runs it as it is.
+    ASSERT_EQ(gc::WriteDesignedTaps(r, path), 1);
+    gc::ChannelFilter filter;
+    const gc::ChannelLoadResult load =
+        gc::LoadAndSetupChannel(filter, path, s, channel, gc::PfirShiftControls{});
+    ASSERT_EQ(load.load.count, r.length);
+    EXPECT_EQ(filter.summary.usedLength, r.length);
+    EXPECT_NE(filter.colour, gc::FitColour::Red);
+    EXPECT_EQ(filter.colour, r.colour);
+    EXPECT_EQ(filter.summary.symmetric, 1);
+    EXPECT_TRUE(r.symmetric);
+    // The longest row of the table (odd or even) fills the channel.
+    EXPECT_EQ(r.colour, r.length >= lengths[lengths.size() - 2] ? gc::FitColour::ButtonFace
+                                                                : gc::FitColour::Yellow);
+    for (int i = 0; i < r.length; ++i)
+        ASSERT_EQ(filter.PfirTaps[static_cast<size_t>(i)], r.taps[static_cast<size_t>(i)]);
+
+    // The whole channel meets the specification, measured here.
+    const Direct d = MeasureDirectly(r.taps, s.SystemClock, c.channel.cicDec, c.passHz, c.stopHz);
+    EXPECT_LE(d.rippleDb, c.rippleDb);
+    EXPECT_GE(d.attenuationDb, c.attenDb);
+    EXPECT_NEAR(d.rippleDb, r.figures.passbandRippleDb, 0.01 * c.rippleDb);
+    EXPECT_NEAR(d.attenuationDb, r.figures.stopbandAttenuationDb, 0.1);
+
+    // The shortest: the runnable length below it misses.
+    if (c.taps == 0) {
+        const auto it = std::find(lengths.begin(), lengths.end(), r.length);
+        ASSERT_NE(it, lengths.end());
+        if (it != lengths.begin()) {
+            gc::PfirDesignSpec shorter = spec;
+            shorter.taps = *(it - 1);
+            EXPECT_EQ(gc::DesignPfir(s, channel, shorter).status, PfirDesignStatus::Missed);
+        }
+    }
+}
+
+// SystemClock 100 MHz throughout; half the PFIR's input rate is 50 MHz / CicDec.
+const DesignCase kDesignCases[] = {
+    // Full rate, CicDec 4 (band 12.5 MHz), FirDec 2: lengths 63, 64, 127, 128.
+    {"FullRateNarrow",
+     {gc::ModeFullRate, 4, 2},
+     1.0e6,
+     2.5e6,
+     0.1,
+     80,
+     true,
+     0,
+     PfirDesignStatus::Met},
+    {"FullRateSharp",
+     {gc::ModeFullRate, 4, 2},
+     2.0e6,
+     3.0e6,
+     0.1,
+     80,
+     true,
+     0,
+     PfirDesignStatus::Met},
+    {"FullRateTooSharp",
+     {gc::ModeFullRate, 4, 2},
+     2.0e6,
+     2.3e6,
+     0.1,
+     80,
+     true,
+     0,
+     PfirDesignStatus::Missed},
+    {"FullRateGivenLength",
+     {gc::ModeFullRate, 4, 2},
+     1.0e6,
+     2.5e6,
+     0.1,
+     80,
+     true,
+     128,
+     PfirDesignStatus::Met},
+    // SplitIQ, CicDec 16 (band 3.125 MHz), FirDec 1: lengths 31, 32, ... 511, 512.
+    {"SplitIqWide",
+     {gc::ModeSplitIQ, 16, 1},
+     2.2e6,
+     2.5e6,
+     0.1,
+     80,
+     true,
+     0,
+     PfirDesignStatus::Met},
+    {"SplitIqNarrow",
+     {gc::ModeSplitIQ, 16, 1},
+     0.2e6,
+     0.4e6,
+     0.05,
+     90,
+     true,
+     0,
+     PfirDesignStatus::Met},
+    {"SplitIqUnmeetable",
+     {gc::ModeSplitIQ, 16, 1},
+     1.0e6,
+     1.002e6,
+     0.1,
+     80,
+     true,
+     0,
+     PfirDesignStatus::Missed},
+    // Double rate, CicDec 10 (band 5 MHz), FirDec 3: lengths 95, 96, 191, 192.
+    {"DoubleRateWide",
+     {gc::ModeDoubleRate, 10, 3},
+     3.0e6,
+     3.8e6,
+     0.2,
+     70,
+     true,
+     0,
+     PfirDesignStatus::Met},
+    // Without compensation: fine where the CIC hardly droops, missed where it does.
+    {"NoCompensationNarrow",
+     {gc::ModeSplitIQ, 16, 1},
+     0.1e6,
+     0.5e6,
+     0.1,
+     80,
+     false,
+     0,
+     PfirDesignStatus::Met},
+    {"NoCompensationWide",
+     {gc::ModeSplitIQ, 16, 1},
+     2.2e6,
+     2.5e6,
+     0.1,
+     80,
+     false,
+     0,
+     PfirDesignStatus::Missed},
+    // CicDec 1: a flat CIC, a single row (31, 32).
+    {"FlatCic", {gc::ModeFullRate, 1, 1}, 5.0e6, 20.0e6, 0.5, 40, true, 0, PfirDesignStatus::Met},
+};
+
+INSTANTIATE_TEST_SUITE_P(Specs, PfirDesignTable, ::testing::ValuesIn(kDesignCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PfirDesigner, CompensationFlattensTheDroop) {
+    // A wide passband on CicDec 8: the CIC alone droops by well over the ripple there.
+    const gc::DdcSettings s = SettingsFor({gc::ModeSplitIQ, 8, 1}, 0);
+    gc::PfirDesignSpec spec;
+    spec.PassbandHz = 4.0e6; // of a 6.25 MHz band
+    spec.StopbandHz = 5.0e6;
+    spec.PassbandRippleDb = 0.1;
+    spec.StopbandAttenuationDb = 70;
+    const gc::PfirDesignResult on = gc::DesignPfir(s, 0, spec);
+    ASSERT_EQ(on.status, PfirDesignStatus::Met) << on.message;
+    spec.cicCompensation = false;
+    spec.taps = on.length;
+    const gc::PfirDesignResult off = gc::DesignPfir(s, 0, spec);
+    ASSERT_EQ(off.status, PfirDesignStatus::Missed);
+    EXPECT_NE(off.message.find("passband ripple is"), std::string::npos) << off.message;
+
+    const Direct flat =
+        MeasureDirectly(on.taps, s.SystemClock, 8, spec.PassbandHz, spec.StopbandHz);
+    const Direct droop =
+        MeasureDirectly(off.taps, s.SystemClock, 8, spec.PassbandHz, spec.StopbandHz);
+    EXPECT_LE(flat.rippleDb, spec.PassbandRippleDb);
+    EXPECT_GT(droop.rippleDb, 5 * spec.PassbandRippleDb);
+}
+
+TEST(PfirDesigner, SpecificationsThatAllowNoDesign) {
+    const gc::DdcSettings s = SettingsFor({gc::ModeFullRate, 4, 1}, 0); // band 12.5 MHz
+    struct Case {
+        double pass, stop, ripple, atten;
+        int taps;
+        int channel;
+    };
+    const Case cases[] = {
+        {2e6, 2e6, 0.1, 80, 0, 0},  {3e6, 2e6, 0.1, 80, 0, 0},    {0, 2e6, 0.1, 80, 0, 0},
+        {-1e6, 2e6, 0.1, 80, 0, 0}, {2e6, 12.5e6, 0.1, 80, 0, 0}, {2e6, 13e6, 0.1, 80, 0, 0},
+        {2e6, 4e6, 0, 80, 0, 0},    {2e6, 4e6, 0.1, -3, 0, 0},    {2e6, 4e6, NAN, 80, 0, 0},
+        {2e6, 4e6, 0.1, 80, 48, 0}, {2e6, 4e6, 0.1, 80, 33, 0},   {2e6, 4e6, 0.1, 80, 0, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.pass << " " << c.stop << " " << c.ripple << " "
+                                          << c.atten << " " << c.taps << " " << c.channel);
+        gc::PfirDesignSpec spec;
+        spec.PassbandHz = c.pass;
+        spec.StopbandHz = c.stop;
+        spec.PassbandRippleDb = c.ripple;
+        spec.StopbandAttenuationDb = c.atten;
+        spec.taps = c.taps;
+        EXPECT_FALSE(gc::CheckDesignSpec(s, c.channel, spec).empty());
+        const gc::PfirDesignResult r = gc::DesignPfir(s, c.channel, spec);
+        EXPECT_EQ(r.status, PfirDesignStatus::BadSpec);
+        EXPECT_FALSE(r.message.empty());
+        EXPECT_TRUE(r.taps.empty());
+    }
+    gc::DdcSettings broken = s;
+    broken.SystemClock = 0;
+    EXPECT_EQ(gc::DesignPfir(broken, 0, {2e6, 4e6}).status, PfirDesignStatus::BadSpec);
+}
+
+TEST(PfirDesigner, ResponsesOfADesignForTheDialog) {
+    const gc::DdcSettings s = SettingsFor({gc::ModeFullRate, 4, 2}, 1);
+    const gc::PfirDesignResult r = gc::DesignPfir(s, 1, {1.0e6, 2.5e6});
+    ASSERT_TRUE(r.ok()) << r.message;
+    const gc::DesignResponse q =
+        gc::DesignedChannelResponse(std::span<const int16_t>(r.taps), s, 1, 1001);
+    const gc::DesignResponse i = gc::DesignedChannelResponse(r.idealTaps, s, 1, 1001);
+    ASSERT_EQ(q.freqHz.size(), 1001u);
+    EXPECT_DOUBLE_EQ(q.freqHz.back(), 12.5e6);
+    EXPECT_DOUBLE_EQ(q.response.cic[0], std::pow(4.0, 5));
+    for (size_t k = 0; k < 1001; ++k) {
+        EXPECT_NEAR(q.response.channel[k], q.response.cic[k] * q.response.pfir[k],
+                    1e-12 * q.response.channel[k]);
+        // Quantisation moves the response by no more than the taps' rounding can.
+        EXPECT_NEAR(q.response.pfir[k], i.response.pfir[k], 0.5 * r.length);
+    }
+    // The figures of the ideal taps are those of the design before rounding.
+    const gc::PfirDesignFigures f = gc::MeasureDesign(r.idealTaps, s, 1, {1.0e6, 2.5e6});
+    EXPECT_DOUBLE_EQ(f.passbandRippleDb, r.idealFigures.passbandRippleDb);
+    EXPECT_DOUBLE_EQ(f.stopbandAttenuationDb, r.idealFigures.stopbandAttenuationDb);
+}
+
+} // namespace
