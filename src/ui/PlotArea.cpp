@@ -1,0 +1,104 @@
+#include "ui/PlotArea.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace gc::ui {
+
+namespace {
+
+// Rows far below the area (a null of the response) are drawn from this far away; the line
+// into the area is the same at this distance and the rasteriser stays in its range.
+constexpr int kRowLimit = 30000;
+
+} // namespace
+
+PlotArea::PlotArea(int width, QWidget* parent) : QWidget(parent), width_(width) {
+    setFixedSize(width, kPlotHeight);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The right button places the cursor; it never opens a menu here or around.
+    setContextMenuPolicy(Qt::PreventContextMenu);
+}
+
+void PlotArea::SetPicture(const PlotView& view) {
+    curves_.clear();
+    curves_.reserve(view.curves.size());
+    for (const PlotCurve& curve : view.curves) {
+        QPolygon points(static_cast<int>(curve.y.size()));
+        for (size_t i = 0; i < curve.y.size(); ++i)
+            points[static_cast<int>(i)] =
+                QPoint(static_cast<int>(i), std::clamp(curve.y[i], -kRowLimit, kRowLimit));
+        curves_.emplace_back(curve.red, std::move(points));
+    }
+    bandEdge_ = view.bandEdgeX;
+    cursorX_ = view.cursorX;
+    cursorY_ = view.cursorY;
+    PaintPicture();
+    update();
+}
+
+void PlotArea::SetCursor(int x, int y) {
+    if (x == cursorX_ && y == cursorY_) return;
+    cursorX_ = x;
+    cursorY_ = y;
+    update();
+}
+
+void PlotArea::PaintGrid(qreal ratio) {
+    grid_ = QPixmap(QSize(width_, kPlotHeight) * ratio);
+    grid_.setDevicePixelRatio(ratio);
+    grid_.fill(Qt::white);
+    QPainter p(&grid_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    for (const int y : kPlotGridY)
+        p.drawLine(0, y, width_ - 1, y);
+    for (const int x : kPlotGridX)
+        p.drawLine(x, 0, x, kPlotHeight - 1);
+}
+
+void PlotArea::PaintPicture() {
+    const qreal ratio = devicePixelRatioF();
+    if (grid_.isNull() || grid_.devicePixelRatio() != ratio) PaintGrid(ratio);
+    picture_ = grid_;
+    QPainter p(&picture_);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (const auto& [red, points] : curves_) {
+        p.setPen(QPen(red ? Qt::red : Qt::black, 1));
+        p.drawPolyline(points);
+    }
+    if (bandEdge_ >= 0 && bandEdge_ < width_) {
+        p.setPen(QPen(Qt::red, 1));
+        p.drawLine(bandEdge_, 0, bandEdge_, kPlotHeight - 1);
+    }
+}
+
+void PlotArea::paintEvent(QPaintEvent*) {
+    // A move to a screen of another ratio paints everything again at the new one.
+    if (picture_.isNull() || picture_.devicePixelRatio() != devicePixelRatioF()) PaintPicture();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawPixmap(0, 0, picture_);
+    p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+    if (cursorX_ >= 0 && cursorX_ < width_) p.drawLine(cursorX_, 0, cursorX_, kPlotHeight - 1);
+    if (cursorY_ >= 0 && cursorY_ < kPlotHeight) p.drawLine(0, cursorY_, width_ - 1, cursorY_);
+}
+
+void PlotArea::mousePressEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT Pressed(event->button(), event->position().toPoint());
+}
+
+void PlotArea::mouseMoveEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT Moved(event->position().toPoint());
+}
+
+void PlotArea::mouseReleaseEvent(QMouseEvent* event) {
+    event->accept();
+    Q_EMIT Released(event->button());
+}
+
+} // namespace gc::ui
