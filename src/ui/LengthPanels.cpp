@@ -51,13 +51,16 @@ LengthPanels::LengthPanels(QWidget* parent) : QWidget(parent) {
     grid->setVerticalSpacing(0);
     auto* cicRow = new QHBoxLayout;
     cicRow->addWidget(Plain(kLengthCicCaption, table));
+    // Value labels are wide enough for any value, so the panels keep their size.
     cicDec_ = new QLabel(table);
+    cicDec_->setMinimumWidth(40);
     cicRow->addWidget(cicDec_);
     cicRow->addStretch();
     grid->addLayout(cicRow, 0, 0, 1, 3);
     auto* firRow = new QHBoxLayout;
     firRow->addWidget(Plain(kLengthFirCaption, table));
     firDec_ = new QLabel(table);
+    firDec_->setMinimumWidth(40);
     firRow->addWidget(firDec_);
     firRow->addStretch();
     grid->addLayout(firRow, 1, 0, 1, 3);
@@ -85,17 +88,20 @@ LengthPanels::LengthPanels(QWidget* parent) : QWidget(parent) {
     auto* used = new QHBoxLayout;
     used->addWidget(Plain(kVerdictUsedCaption, verdict));
     filterKind_ = new QLabel(verdict);
+    filterKind_->setMinimumWidth(170);
     used->addWidget(filterKind_);
     used->addStretch();
     lines->addLayout(used);
     auto* length = new QHBoxLayout;
     length->addWidget(Plain(kVerdictLengthCaption, verdict));
     length_ = new QLabel(verdict);
+    length_->setMinimumWidth(40);
     length->addWidget(length_);
     length->addStretch();
     lines->addLayout(length);
     for (QLabel*& message : messages_) {
         message = new QLabel(verdict);
+        message->setMinimumWidth(200);
         // Keep the leading blanks that indent the lines.
         message->setTextFormat(Qt::PlainText);
         lines->addWidget(message);

@@ -24,13 +24,24 @@ PlotArea::PlotArea(int width, QWidget* parent) : QWidget(parent), width_(width) 
 
 void PlotArea::SetPicture(const PlotView& view) {
     curves_.clear();
-    curves_.reserve(view.curves.size());
     for (const PlotCurve& curve : view.curves) {
-        QPolygon points(static_cast<int>(curve.y.size()));
-        for (size_t i = 0; i < curve.y.size(); ++i)
-            points[static_cast<int>(i)] =
-                QPoint(static_cast<int>(i), std::clamp(curve.y[i], -kRowLimit, kRowLimit));
-        curves_.emplace_back(curve.red, std::move(points));
+        // Only the runs of segments that can reach the area: the folded view's bands lie far
+        // below it for most of their points, and a thousand of them are drawn at once.
+        const auto row = [&](size_t i) { return std::clamp(curve.y[i], -kRowLimit, kRowLimit); };
+        const auto outside = [&](size_t a, size_t b) {
+            return (row(a) >= kPlotHeight && row(b) >= kPlotHeight) || (row(a) < 0 && row(b) < 0);
+        };
+        QPolygon run;
+        for (size_t i = 1; i < curve.y.size(); ++i) {
+            if (outside(i - 1, i)) {
+                if (!run.isEmpty()) curves_.emplace_back(curve.red, std::move(run));
+                run = QPolygon();
+                continue;
+            }
+            if (run.isEmpty()) run << QPoint(static_cast<int>(i - 1), row(i - 1));
+            run << QPoint(static_cast<int>(i), row(i));
+        }
+        if (!run.isEmpty()) curves_.emplace_back(curve.red, std::move(run));
     }
     bandEdge_ = view.bandEdgeX;
     cursorX_ = view.cursorX;
@@ -65,8 +76,10 @@ void PlotArea::PaintPicture() {
     picture_ = grid_;
     QPainter p(&picture_);
     p.setRenderHint(QPainter::Antialiasing, false);
-    for (const auto& [red, points] : curves_) {
-        p.setPen(QPen(red ? Qt::red : Qt::black, 1));
+    const QPen black(Qt::black, 1);
+    const QPen red(Qt::red, 1);
+    for (const auto& [isRed, points] : curves_) {
+        p.setPen(isRed ? red : black);
         p.drawPolyline(points);
     }
     if (bandEdge_ >= 0 && bandEdge_ < width_) {

@@ -47,7 +47,7 @@ class PlotArea : public QWidget {
     void PaintPicture();
 
     int width_;
-    std::vector<std::pair<bool, QPolygon>> curves_; // red?, points
+    std::vector<std::pair<bool, QPolygon>> curves_; // red?, a run of points within reach
     int bandEdge_ = -1;
     int cursorX_ = -1;
     int cursorY_ = -1;

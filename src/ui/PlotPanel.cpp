@@ -23,7 +23,7 @@ namespace {
 // Geometry of the plot group: the dB labels left of the area, the title and the fractions
 // above it, the MHz labels under it.
 constexpr int kLeft = 44;
-constexpr int kAreaTop = 32;
+constexpr int kAreaTop = 40;
 constexpr int kRightMargin = 44;
 constexpr int kLabelHeight = 14;
 constexpr int kGroupHeight = kAreaTop + kPlotHeight + 20;
@@ -59,10 +59,10 @@ PlotPanel::PlotPanel(const PlotPanelSetup& setup, Dialogs& dialogs, QWidget* par
     const std::array<const char*, 4> numerators{"1/", "1/", "3/", "1/"};
     for (size_t k = 0; k < 4; ++k) {
         const int x = kLeft + kFractionX[k];
-        numerators_[k] = MakeLabel(group_, QString::fromLatin1(numerators[k]), x - 16, 16, 16,
+        numerators_[k] = MakeLabel(group_, QString::fromLatin1(numerators[k]), x - 16, 18, 16,
                                    Qt::AlignRight | Qt::AlignVCenter);
         normalOnly_.push_back(numerators_[k]);
-        denominators_[k] = MakeLabel(group_, QString(), x, 16, kRightMargin - 2);
+        denominators_[k] = MakeLabel(group_, QString(), x, 18, kRightMargin - 2);
         frequencyLabels_[k] = MakeLabel(group_, QString(), x - 26, kAreaTop + kPlotHeight + 4, 52,
                                         Qt::AlignHCenter | Qt::AlignVCenter);
     }
@@ -70,11 +70,11 @@ PlotPanel::PlotPanel(const PlotPanelSetup& setup, Dialogs& dialogs, QWidget* par
         levelLabels_[k] =
             MakeLabel(group_, QString(), 0, kAreaTop + 40 * static_cast<int>(k) - kLabelHeight / 2,
                       kLeft - 4, Qt::AlignRight | Qt::AlignVCenter);
-    // Units of the axes: dB over the level labels, MHz left of the frequency labels.
-    normalOnly_.push_back(MakeLabel(group_, QStringLiteral("дБ"), 0, 16, kLeft - 4,
+    // Units of the axes: dB over the level labels, MHz under the left edge of the area.
+    normalOnly_.push_back(MakeLabel(group_, QStringLiteral("дБ"), 0, 18, kLeft - 4,
                                     Qt::AlignRight | Qt::AlignVCenter));
-    normalOnly_.push_back(MakeLabel(group_, QStringLiteral("МГц"), 0, kAreaTop + kPlotHeight + 4,
-                                    kLeft - 30, Qt::AlignRight | Qt::AlignVCenter));
+    normalOnly_.push_back(
+        MakeLabel(group_, QStringLiteral("МГц"), kLeft, kAreaTop + kPlotHeight + 4, 36));
     area_ = new PlotArea(areaWidth, group_);
     area_->move(kLeft, kAreaTop);
     SetName(area_, caption);
