@@ -24,21 +24,62 @@ void ClampState(PlotState& s, PlotKind kind) {
     if (s.cursor != -1) s.cursor = std::clamp(s.cursor, 0, kPlotPoints - 1);
 }
 
+// Steps 6 to 8 and the readouts, from what the view keeps of its curve.
+void ApplyCursor(PlotView& view, PlotState& state) {
+    view.cursorX = state.cursor;
+    view.cursorFrequencyText.clear();
+    view.cursorLevelText.clear();
+    const int c = state.cursor;
+    switch (view.shape) {
+    case PlotShape::Response:
+        if (c != -1 && static_cast<size_t>(c) < view.pointValues.size()) {
+            const double level = view.pointValues[static_cast<size_t>(c)];
+            state.cursorHeight = Truncate(-2.0 * level * view.verticalStretch);
+            view.cursorFrequencyText = FormatFixed(view.readoutScale * c / 256,
+                                                   view.readoutPrecision, view.readoutDecimals);
+            view.cursorLevelText = FormatFixed(level, 5, 2);
+        }
+        view.cursorY = state.cursorHeight;
+        break;
+    case PlotShape::Folded:
+        // The cursor stays where the mouse put it: no curve decides its height here.
+        view.cursorY = state.cursorHeight;
+        if (c != -1) {
+            view.cursorFrequencyText = FormatFixed(view.readoutScale * c / 256,
+                                                   view.readoutPrecision, view.readoutDecimals);
+            view.cursorLevelText = FormatFixed(-state.cursorHeight * 0.5, 5, 2);
+        }
+        break;
+    case PlotShape::Taps:
+        view.cursorY = -1; // no horizontal line over the taps
+        if (c != -1 && static_cast<size_t>(c) < view.pointValues.size()) {
+            view.cursorFrequencyText = std::to_string(c);
+            view.cursorLevelText =
+                std::to_string(static_cast<int32_t>(view.pointValues[static_cast<size_t>(c)]));
+        }
+        break;
+    }
+}
+
 // Steps 4 to 8 shared by the three normal views: curve, band edge, cursor lines and readouts.
+// `rate` is the rate of the grid (Fs, or Fs / R for the PFIR), `readoutScale` the readout
+// frequency of point 256.
 void DrawResponse(PlotView& view, const ResponseArray& response, int y, int bandEdge,
-                  PlotState& state, double frequency, int frequencyPrecision,
+                  PlotState& state, double rate, double readoutScale, int frequencyPrecision,
                   int frequencyDecimals) {
     const double largest = LargestEntry(response);
     view.curves.push_back({false, CurveRows(response, largest, y)});
     view.bandEdgeX = bandEdge;
-    view.cursorX = state.cursor;
-    if (state.cursor != -1) {
-        const double level = CursorLevel(response, state.cursor);
-        state.cursorHeight = Truncate(-2.0 * level * y);
-        view.cursorFrequencyText = FormatFixed(frequency, frequencyPrecision, frequencyDecimals);
-        view.cursorLevelText = FormatFixed(level, 5, 2);
-    }
-    view.cursorY = state.cursorHeight;
+    view.shape = PlotShape::Response;
+    const ResponseArray db = NormalisedDb(response);
+    view.pointValues.assign(db.begin(), db.end());
+    view.rateHz = rate;
+    view.z = state.z;
+    view.verticalStretch = y;
+    view.readoutScale = readoutScale;
+    view.readoutPrecision = frequencyPrecision;
+    view.readoutDecimals = frequencyDecimals;
+    ApplyCursor(view, state);
 }
 
 double SafeRate(int32_t systemClock, int32_t divisor) {
@@ -159,12 +200,18 @@ PlotView MainPlotView(const ResponseArray& channelResponse, int32_t systemClock,
     view.levelLabels = MainLevelLabels(state.y);
     view.stretchText = std::to_string(z);
     view.verticalStretchText = std::to_string(state.y);
-    const double khz = static_cast<double>(systemClock) * 0.001 / (2 * z) * state.cursor / 256;
-    DrawResponse(view, channelResponse, state.y, MainBandEdge(z, cicDec, firDec), state, khz, 7, 3);
+    DrawResponse(view, channelResponse, state.y, MainBandEdge(z, cicDec, firDec), state,
+                 systemClock, static_cast<double>(systemClock) * 0.001 / (2 * z), 7, 3);
     return view;
 }
 
 PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state) {
+    FoldedCurvesCache cache;
+    return CicPlotView(systemClock, cicDec, state, cache);
+}
+
+PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state,
+                     FoldedCurvesCache& cache) {
     ClampState(state, PlotKind::Cic);
     PlotView view;
     view.levelLabels = FixedLevelLabels();
@@ -176,16 +223,22 @@ PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state) {
         view.frequencyLabels = {FormatFixed(mhz * 0.125, 5, 3), FormatFixed(mhz * 0.25, 5, 3),
                                 FormatFixed(mhz * 0.375, 5, 3), FormatFixed(mhz * 0.5, 5, 3)};
         view.stretchText = "1";
-        const FoldedCicResponse folded = CicFoldedResponse(cicDec);
-        for (const ResponseArray& band : folded.bands)
-            view.curves.push_back({true, CurveRows(band, folded.reference, 1)});
-        // The cursor stays where the mouse put it: no curve decides its height here.
-        view.cursorX = state.cursor;
-        view.cursorY = state.cursorHeight;
-        if (state.cursor != -1) {
-            view.cursorFrequencyText = FormatFixed(mhz * 0.5 * state.cursor / 256, 6, 4);
-            view.cursorLevelText = FormatFixed(-state.cursorHeight * 0.5, 5, 2);
+        const int32_t r = std::clamp(cicDec, 1, DdcSettings::CicDecMax);
+        if (cache.r != r || cache.curves.empty()) {
+            const FoldedCicResponse folded = CicFoldedResponse(r);
+            cache.curves.clear();
+            cache.curves.reserve(folded.bands.size());
+            for (const ResponseArray& band : folded.bands)
+                cache.curves.push_back({true, CurveRows(band, folded.reference, 1)});
+            cache.r = r;
         }
+        view.curves = cache.curves;
+        view.shape = PlotShape::Folded;
+        view.rateHz = outputRate;
+        view.readoutScale = mhz * 0.5;
+        view.readoutPrecision = 6;
+        view.readoutDecimals = 4;
+        ApplyCursor(view, state);
         return view;
     }
     const int z = state.z;
@@ -193,8 +246,8 @@ PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state) {
     view.denominators = StretchDenominators(z);
     view.frequencyLabels = FrequencyLabelsMhz(systemClock, z);
     view.stretchText = std::to_string(z);
-    const double mhz = static_cast<double>(systemClock) * 1e-6 / (2 * z) * state.cursor / 256;
-    DrawResponse(view, CicResponse(z, cicDec), 1, CicBandEdge(z, cicDec), state, mhz, 6, 4);
+    DrawResponse(view, CicResponse(z, cicDec), 1, CicBandEdge(z, cicDec), state, systemClock,
+                 static_cast<double>(systemClock) * 1e-6 / (2 * z), 6, 4);
     return view;
 }
 
@@ -223,12 +276,11 @@ PlotView PfirPlotView(const ChannelFilter& filter, int length, int32_t systemClo
             curve.y.push_back(scale > 0.0f ? Truncate(below / scale) : 0);
         }
         view.curves.push_back(std::move(curve));
-        view.cursorX = state.cursor;
-        if (state.cursor != -1) {
-            view.cursorFrequencyText = std::to_string(state.cursor);
-            view.cursorLevelText =
-                std::to_string(filter.PfirTaps[static_cast<size_t>(state.cursor)]);
-        }
+        // Every tap, so that the cursor reads those past the filter too (they are 0); the
+        // curve's length tells how many are drawn.
+        view.shape = PlotShape::Taps;
+        view.pointValues.assign(filter.PfirTaps.begin(), filter.PfirTaps.end());
+        ApplyCursor(view, state);
         return view;
     }
     const int z = state.z;
@@ -238,11 +290,16 @@ PlotView PfirPlotView(const ChannelFilter& filter, int length, int32_t systemClo
     view.frequencyLabels = FrequencyLabelsMhz(inputRate, z);
     view.levelLabels = FixedLevelLabels();
     view.stretchText = std::to_string(z);
-    const double mhz = inputRate * 1e-6 / (2 * z) * state.cursor / 256;
     const ResponseArray response =
         PfirResponse(filter.PfirTaps, length, PfirWindowPhaseStep(), 0, z);
-    DrawResponse(view, response, 1, PfirBandEdge(z, firDec), state, mhz, 5, 3);
+    DrawResponse(view, response, 1, PfirBandEdge(z, firDec), state, inputRate,
+                 inputRate * 1e-6 / (2 * z), 5, 3);
     return view;
+}
+
+void MovePlotCursor(PlotView& view, PlotState& state) {
+    if (state.cursor != -1) state.cursor = std::clamp(state.cursor, 0, kPlotPoints - 1);
+    ApplyCursor(view, state);
 }
 
 } // namespace gc

@@ -75,6 +75,13 @@ struct PlotCurve {
     std::vector<int32_t> y;
 };
 
+// What a view was drawn from, as far as its cursor and its export need it.
+enum class PlotShape {
+    Response, // one response curve
+    Folded,   // the CIC bands folded onto the output band
+    Taps,     // the PFIR taps
+};
+
 struct PlotView {
     // Title above the plot: "F/Fsinp", or "F/Fsout" in the folded view.
     std::string title;
@@ -95,6 +102,22 @@ struct PlotView {
     int cursorY = -1;                // cursor line across the full width; -1 for none
     std::string cursorFrequencyText; // empty: the panel is emptied
     std::string cursorLevelText;     // dB, or the tap value in the taps view
+
+    // What a cursor move or an export needs, so that neither computes a response again.
+    PlotShape shape = PlotShape::Response;
+    // Response: the level of every point in dB relative to the largest entry, as drawn.
+    // Taps: the value of every tap drawn. Folded: empty (the levels depend on no curve).
+    std::vector<double> pointValues;
+    // The frequency of point i in Hz is i * rateHz / (2 * 256 * z): rateHz is Fs, or Fs / R on
+    // the PFIR's own grid and in the folded view (where z is 1).
+    double rateHz = 0.0;
+    int z = 1;
+    int verticalStretch = 1;
+    // The readout frequency of point c is readoutScale * c / 256, shown with the given
+    // precision and decimals.
+    double readoutScale = 0.0;
+    int readoutPrecision = 5;
+    int readoutDecimals = 3;
 };
 
 // Pixel rows of a response: truncate(log10(entry / largest) * 40 * y) towards zero, negated.
@@ -122,5 +145,19 @@ PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state);
 // channel's usedLength.
 PlotView PfirPlotView(const ChannelFilter& filter, int length, int32_t systemClock, int32_t cicDec,
                       int32_t firDec, PlotState& state);
+
+// A cursor move (a press, a drag, "<", ">", a hide): the cursor lines and readouts of `view`
+// follow `state` again without recomputing any curve; the cursor height follows the curve as a
+// full redraw would set it.
+void MovePlotCursor(PlotView& view, PlotState& state);
+
+// The folded view's curves depend on R alone and take milliseconds for a large R: the CIC
+// window keeps them here between redraws.
+struct FoldedCurvesCache {
+    int32_t r = 0; // 0: nothing kept yet
+    std::vector<PlotCurve> curves;
+};
+PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state,
+                     FoldedCurvesCache& cache);
 
 } // namespace gc

@@ -2,9 +2,14 @@
 // the folded ("Alias") view of every band.
 #pragma once
 
+#include "filters/PlotModel.h"
 #include "ui/ModelWindow.h"
 
+class QTimer;
+
 namespace gc::ui {
+
+class PlotPanel;
 
 class TCIC5Form : public ModelWindow {
     Q_OBJECT
@@ -12,6 +17,18 @@ class TCIC5Form : public ModelWindow {
     TCIC5Form(Workspace& ws, Dialogs& dialogs);
     void RefreshEdits() override { DrawCicPlot(); }
     void DrawCicPlot();
+
+    PlotPanel* Plot() const { return plot_; }
+    QTimer* DeferredDrawTimer() const { return timer_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    PlotPanel* plot_ = nullptr;
+    QTimer* timer_ = nullptr;
+    FoldedCurvesCache folded_;
 };
 
 } // namespace gc::ui

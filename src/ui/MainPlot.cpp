@@ -1,17 +1,51 @@
 #include "ui/MainPlot.h"
 
 #include "ui/Fields.h"
+#include "ui/PlotPanel.h"
+#include "workspace/Workspace.h"
+
+#include <QTimer>
+#include <QVBoxLayout>
 
 namespace gc::ui {
 
 MainPlotPanel::MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), ws_(ws), dialogs_(dialogs) {
-    setMinimumSize(257, 240);
-    SetName(this, QStringLiteral("АЧХ канала"));
+    PlotPanelSetup setup;
+    setup.caption = QString::fromUtf8(kMainPlotCaption);
+    setup.kind = PlotKind::Main;
+    setup.areaWidth = 257;
+    setup.verticalRow = true;
+    setup.frequencyUnit = QStringLiteral("кГц");
+    plot_ = new PlotPanel(setup, dialogs_, this);
+    plot_->makeView = [this](PlotState& state) {
+        const auto c = static_cast<size_t>(ws_.settings.CurrentChannel & 3);
+        return MainPlotView(responses_.channel, ws_.settings.SystemClock, ws_.settings.CicDec[c],
+                            ws_.settings.FirDec[c], state);
+    };
+    plot_->stretchChanged = [this] { RefreshMainPlot(); };
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(plot_);
+    setFixedSize(plot_->size());
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(100);
+    // Drawn from a fresh recomputation: the arrays may predate the load that started the timer.
+    connect(timer_, &QTimer::timeout, this, &MainPlotPanel::RefreshMainPlot);
 }
 
-void MainPlotPanel::RefreshMainPlot() {}
+void MainPlotPanel::RefreshMainPlot() {
+    const int c = ws_.settings.CurrentChannel & 3;
+    responses_ =
+        ChannelResponse(ws_.settings, ws_.filters[static_cast<size_t>(c)], c, plot_->State().z);
+    plot_->exportFolder = QString::fromStdString(ws_.workDir.string());
+    plot_->Redraw();
+}
 
-void MainPlotPanel::StartDeferredDraw() {}
+void MainPlotPanel::StartDeferredDraw() {
+    timer_->start();
+}
 
 } // namespace gc::ui

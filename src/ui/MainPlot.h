@@ -2,7 +2,11 @@
 // stretch rows, cursor, readouts and labels.
 #pragma once
 
+#include "filters/ChannelResponse.h"
+
 #include <QWidget>
+
+class QTimer;
 
 namespace gc {
 struct Workspace;
@@ -11,6 +15,7 @@ struct Workspace;
 namespace gc::ui {
 
 class Dialogs;
+class PlotPanel;
 
 class MainPlotPanel : public QWidget {
     Q_OBJECT
@@ -21,9 +26,17 @@ class MainPlotPanel : public QWidget {
     // The 100 ms one-shot redraw after start-up, "Считать" and "Файл".
     void StartDeferredDraw();
 
+    PlotPanel* Plot() const { return plot_; }
+    QTimer* DeferredDrawTimer() const { return timer_; }
+    // The arrays of the last recomputation; a change of y or a cursor move draws from them.
+    const ChannelResponseArrays& Responses() const { return responses_; }
+
   private:
     Workspace& ws_;
     Dialogs& dialogs_;
+    PlotPanel* plot_ = nullptr;
+    QTimer* timer_ = nullptr;
+    ChannelResponseArrays responses_{};
 };
 
 } // namespace gc::ui

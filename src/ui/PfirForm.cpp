@@ -1,17 +1,79 @@
 #include "ui/PfirForm.h"
 
+#include "filters/LengthAnalysis.h"
+#include "filters/PlotModel.h"
+#include "ui/LengthPanels.h"
+#include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
+
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QTimer>
 
 namespace gc::ui {
 
 TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
-    : ModelWindow(ws, dialogs, QStringLiteral("PFIR Фильтр")) {}
+    : ModelWindow(ws, dialogs, QString::fromUtf8(kPfirPlotCaption)) {
+    PlotPanelSetup setup;
+    setup.caption = QString::fromUtf8(kPfirPlotCaption);
+    setup.kind = PlotKind::Pfir;
+    setup.areaWidth = 257;
+    setup.frequencyUnit = QStringLiteral("МГц");
+    setup.viewCheckBox = QStringLiteral("IR");
+    setup.hideOnAnyButton = true;
+    plot_ = new PlotPanel(setup, dialogs_, this);
+    plot_->makeView = [this](PlotState& state) {
+        const auto c = static_cast<size_t>(ws_.settings.CurrentChannel & 3);
+        return PfirPlotView(ws_.filters[c], length_, ws_.settings.SystemClock,
+                            ws_.settings.CicDec[c], ws_.settings.FirDec[c], state);
+    };
+    lengths_ = new LengthPanels(this);
+    plot_->beforeDraw = [this] {
+        const auto c = static_cast<size_t>(ws_.settings.CurrentChannel & 3);
+        const DdcSettings& s = ws_.settings;
+        const ChannelFilter& f = ws_.filters[c];
+        lengths_->Show(ComputeLengthTable(s.ModeOfInput, s.CicDec[c], s.FirDec[c]),
+                       ComputeLengthVerdict(s.ModeOfInput, s.CicDec[c], s.FirDec[c], f.FileTapCount,
+                                            f.summary.symmetric != 0));
+    };
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->addWidget(plot_, 0, Qt::AlignTop);
+    layout->addWidget(lengths_, 0, Qt::AlignTop);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(100);
+    connect(timer_, &QTimer::timeout, this, &TPFIRForm::RefreshEdits);
+}
 
 void TPFIRForm::RefreshEdits() {
     const auto c = static_cast<size_t>(ws_.settings.CurrentChannel & 3);
     DrawPfirPlot(ws_.filters[c].summary.usedLength);
 }
 
-void TPFIRForm::DrawPfirPlot(int /*length*/) {}
+void TPFIRForm::DrawPfirPlot(int length) {
+    length_ = length;
+    plot_->exportFolder = QString::fromStdString(ws_.workDir.string());
+    plot_->Redraw();
+}
+
+bool TPFIRForm::event(QEvent* event) {
+    // Coming back to the window draws it again: the channel may have changed meanwhile.
+    if (event->type() == QEvent::WindowActivate) timer_->start();
+    return ModelWindow::event(event);
+}
+
+void TPFIRForm::showEvent(QShowEvent* event) {
+    ModelWindow::showEvent(event);
+    timer_->start();
+}
+
+void TPFIRForm::mouseReleaseEvent(QMouseEvent* event) {
+    // Any button released over the window background hides the cursor.
+    event->accept();
+    plot_->HideCursor();
+}
 
 } // namespace gc::ui

@@ -4,7 +4,12 @@
 
 #include "ui/ModelWindow.h"
 
+class QTimer;
+
 namespace gc::ui {
+
+class LengthPanels;
+class PlotPanel;
 
 class TPFIRForm : public ModelWindow {
     Q_OBJECT
@@ -13,6 +18,21 @@ class TPFIRForm : public ModelWindow {
     // Draws with the selected channel's usedLength.
     void RefreshEdits() override;
     void DrawPfirPlot(int length);
+
+    PlotPanel* Plot() const { return plot_; }
+    LengthPanels* Lengths() const { return lengths_; }
+    QTimer* DeferredDrawTimer() const { return timer_; }
+
+  protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    PlotPanel* plot_ = nullptr;
+    LengthPanels* lengths_ = nullptr;
+    QTimer* timer_ = nullptr;
+    int length_ = 0; // of the last drawing; the stretch buttons draw with it again
 };
 
 } // namespace gc::ui

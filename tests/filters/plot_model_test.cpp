@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using Labels4 = std::array<std::string, 4>;
@@ -185,6 +187,74 @@ TEST(PlotModel, PfirWindowResponseAndTaps) {
     v = gc::PfirPlotView(zero, 64, 100000000, 4, 2, s);
     EXPECT_EQ(v.curves[0].y, std::vector<int32_t>(64, 0));
     EXPECT_EQ(v.levelLabels[0], "0");
+}
+
+// A cursor move redone from the kept view reads exactly what a full redraw reads, in every view.
+TEST(PlotModel, CursorMoveMatchesFullRedraw) {
+    gc::ChannelFilter f;
+    for (int j = 0; j < 32; ++j)
+        f.PfirTaps[static_cast<size_t>(j)] = 100 + (j < 16 ? j : 31 - j) * 7;
+    gc::ResponseArray r{};
+    for (size_t i = 0; i < r.size(); ++i)
+        r[i] = 1.0 + 1000.0 / (1.0 + static_cast<double>(i));
+
+    struct Case {
+        const char* name;
+        gc::PlotState state;
+        std::function<gc::PlotView(gc::PlotState&)> view;
+    };
+    gc::PlotState main;
+    main.y = 4;
+    main.z = 8;
+    gc::PlotState folded;
+    folded.alias = true;
+    gc::PlotState taps;
+    taps.taps = true;
+    const std::vector<Case> cases = {
+        {"main", main, [&](gc::PlotState& s) { return gc::MainPlotView(r, 61440000, 8, 2, s); }},
+        {"cic", {}, [](gc::PlotState& s) { return gc::CicPlotView(61440000, 16, s); }},
+        {"folded", folded, [](gc::PlotState& s) { return gc::CicPlotView(61440000, 6, s); }},
+        {"pfir", {}, [&](gc::PlotState& s) { return gc::PfirPlotView(f, 32, 61440000, 4, 2, s); }},
+        {"taps", taps,
+         [&](gc::PlotState& s) { return gc::PfirPlotView(f, 32, 61440000, 4, 2, s); }},
+    };
+    for (const Case& c : cases) {
+        gc::PlotState kept = c.state;
+        gc::PlotView moved = c.view(kept);
+        const std::vector<std::pair<int, int>> presses = {{17, 30}, {0, 0}, {255, 239}, {300, -5}};
+        for (const auto& [x, y] : presses) {
+            gc::CursorPress(kept, x, y);
+            gc::PlotState fresh = kept;
+            gc::MovePlotCursor(moved, kept);
+            const gc::PlotView full = c.view(fresh);
+            EXPECT_EQ(moved.cursorX, full.cursorX) << c.name << " " << x;
+            EXPECT_EQ(moved.cursorY, full.cursorY) << c.name << " " << x;
+            EXPECT_EQ(moved.cursorFrequencyText, full.cursorFrequencyText) << c.name << " " << x;
+            EXPECT_EQ(moved.cursorLevelText, full.cursorLevelText) << c.name << " " << x;
+            EXPECT_EQ(kept.cursorHeight, fresh.cursorHeight) << c.name << " " << x;
+        }
+        gc::HideCursor(kept);
+        gc::MovePlotCursor(moved, kept);
+        EXPECT_EQ(moved.cursorX, -1) << c.name;
+        EXPECT_EQ(moved.cursorFrequencyText, "") << c.name;
+        EXPECT_EQ(moved.cursorLevelText, "") << c.name;
+    }
+}
+
+TEST(PlotModel, FoldedCurvesAreKeptWhileRStays) {
+    gc::PlotState s;
+    s.alias = true;
+    gc::FoldedCurvesCache cache;
+    const gc::PlotView first = gc::CicPlotView(100000000, 8, s, cache);
+    EXPECT_EQ(cache.r, 8);
+    ASSERT_EQ(cache.curves.size(), 8u);
+    cache.curves[3].y[0] = -77; // a kept curve is used as it is
+    EXPECT_EQ(gc::CicPlotView(100000000, 8, s, cache).curves[3].y[0], -77);
+    EXPECT_EQ(gc::CicPlotView(50000000, 8, s, cache).frequencyLabels[3], "3.125");
+    const gc::PlotView other = gc::CicPlotView(100000000, 4, s, cache);
+    EXPECT_EQ(cache.r, 4);
+    EXPECT_EQ(other.curves.size(), 4u);
+    EXPECT_EQ(gc::CicPlotView(100000000, 8, s, cache).curves[3].y, first.curves[3].y);
 }
 
 } // namespace

@@ -1,0 +1,161 @@
+#include "ui/LengthPanels.h"
+
+#include "ui/Fields.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace gc::ui {
+
+namespace {
+
+// The information colour of the window system: light yellow.
+const QColor kInfoBackground(0xFF, 0xFF, 0xE1);
+
+QFrame* MakeInfoFrame(QWidget* parent) {
+    auto* frame = new QFrame(parent);
+    frame->setFrameShape(QFrame::Panel);
+    frame->setFrameShadow(QFrame::Sunken);
+    QPalette pal = frame->palette();
+    pal.setColor(QPalette::Window, kInfoBackground);
+    pal.setColor(QPalette::Base, kInfoBackground);
+    frame->setPalette(pal);
+    frame->setAutoFillBackground(true);
+    return frame;
+}
+
+QLabel* Plain(const char* text, QWidget* parent) {
+    return new QLabel(QString::fromUtf8(text), parent);
+}
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
+} // namespace
+
+LengthPanels::LengthPanels(QWidget* parent) : QWidget(parent) {
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+
+    // The table panel.
+    QFrame* table = MakeInfoFrame(this);
+    auto* grid = new QGridLayout(table);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(0);
+    auto* cicRow = new QHBoxLayout;
+    cicRow->addWidget(Plain(kLengthCicCaption, table));
+    // Value labels are wide enough for any value, so the panels keep their size.
+    cicDec_ = new QLabel(table);
+    cicDec_->setMinimumWidth(40);
+    cicRow->addWidget(cicDec_);
+    cicRow->addStretch();
+    grid->addLayout(cicRow, 0, 0, 1, 3);
+    auto* firRow = new QHBoxLayout;
+    firRow->addWidget(Plain(kLengthFirCaption, table));
+    firDec_ = new QLabel(table);
+    firDec_->setMinimumWidth(40);
+    firRow->addWidget(firDec_);
+    firRow->addStretch();
+    grid->addLayout(firRow, 1, 0, 1, 3);
+    grid->addWidget(Plain(kLengthHeading1, table), 2, 0, 1, 3, Qt::AlignHCenter);
+    grid->addWidget(Plain(kLengthHeading2, table), 3, 0, 1, 3, Qt::AlignHCenter);
+    grid->addWidget(Plain(kLengthColumnAsymmetric, table), 4, 0, Qt::AlignHCenter);
+    grid->addWidget(Plain(kLengthColumnSymmetric, table), 4, 1, 1, 2, Qt::AlignHCenter);
+    const std::array<const char*, 3> names{
+        "Длины: несимметричные ", "Длины: симметричные нечётные ", "Длины: симметричные чётные "};
+    for (int k = 0; k < kLengthRows; ++k)
+        for (int col = 0; col < 3; ++col) {
+            QLineEdit* cell = MakePanel(table, QString::fromUtf8(names[static_cast<size_t>(col)]) +
+                                                   QString::number(k + 1));
+            cell->setAlignment(Qt::AlignHCenter);
+            cell->setFixedWidth(60);
+            cells_[static_cast<size_t>(k)][static_cast<size_t>(col)] = cell;
+            grid->addWidget(cell, 5 + k, col, Qt::AlignHCenter);
+        }
+    outer->addWidget(table);
+
+    // The verdict panel.
+    QFrame* verdict = MakeInfoFrame(this);
+    auto* lines = new QVBoxLayout(verdict);
+    lines->setSpacing(2);
+    auto* used = new QHBoxLayout;
+    used->addWidget(Plain(kVerdictUsedCaption, verdict));
+    filterKind_ = new QLabel(verdict);
+    filterKind_->setMinimumWidth(170);
+    used->addWidget(filterKind_);
+    used->addStretch();
+    lines->addLayout(used);
+    auto* length = new QHBoxLayout;
+    length->addWidget(Plain(kVerdictLengthCaption, verdict));
+    length_ = new QLabel(verdict);
+    length_->setMinimumWidth(40);
+    length->addWidget(length_);
+    length->addStretch();
+    lines->addLayout(length);
+    for (QLabel*& message : messages_) {
+        message = new QLabel(verdict);
+        message->setMinimumWidth(200);
+        // Keep the leading blanks that indent the lines.
+        message->setTextFormat(Qt::PlainText);
+        lines->addWidget(message);
+    }
+    auto* sentence = new QHBoxLayout;
+    sentence->setSpacing(0);
+    QFont bold = font();
+    bold.setBold(true);
+    for (QLabel*& part : sentence_) {
+        part = new QLabel(verdict);
+        part->setTextFormat(Qt::PlainText);
+        part->setFont(bold);
+        SetTextColour(part, Qt::red);
+        sentence->addWidget(part);
+    }
+    sentence->addStretch();
+    lines->addLayout(sentence);
+    outer->addWidget(verdict);
+    outer->addStretch();
+}
+
+void LengthPanels::Show(const LengthTable& table, const LengthVerdict& verdict) {
+    cicDec_->setText(QString::fromStdString(table.cicDecText));
+    firDec_->setText(QString::fromStdString(table.firDecText));
+    for (size_t k = 0; k < cells_.size(); ++k)
+        for (size_t col = 0; col < 3; ++col)
+            cells_[k][col]->setText(QString::fromStdString(table.cells[k][col]));
+    filterKind_->setText(QString::fromStdString(verdict.filterKindText));
+    length_->setText(QString::fromStdString(verdict.lengthText));
+    for (size_t k = 0; k < messages_.size(); ++k) {
+        messages_[k]->setText(QString::fromStdString(verdict.messages[k].text));
+        SetTextColour(messages_[k], verdict.messages[k].red ? Qt::red : Qt::black);
+    }
+    for (size_t k = 0; k < sentence_.size(); ++k)
+        sentence_[k]->setText(QString::fromStdString(verdict.sentence[k]));
+}
+
+QString LengthPanels::CellText(int row, int column) const {
+    return cells_.at(static_cast<size_t>(row)).at(static_cast<size_t>(column))->text();
+}
+QString LengthPanels::SentencePart(int k) const {
+    return sentence_.at(static_cast<size_t>(k))->text();
+}
+QString LengthPanels::CicDecText() const {
+    return cicDec_->text();
+}
+QString LengthPanels::FirDecText() const {
+    return firDec_->text();
+}
+QString LengthPanels::FilterKindText() const {
+    return filterKind_->text();
+}
+QString LengthPanels::LengthText() const {
+    return length_->text();
+}
+
+} // namespace gc::ui
