@@ -641,7 +641,7 @@ void TGForm::ApplyDebugVisibility() {
     for (QWidget* w : debugOnly_)
         ShowIf(w, debug);
     const int width = debug ? kDebugWidth : kNormalWidth;
-    if (this->width() != width) resize(width, height());
+    if (this->width() != width) setFixedWidth(width);
 }
 
 void TGForm::RefreshMainWindow() {
