@@ -4,6 +4,7 @@
 // never changes); the module type defaults to the one this build serves.
 #include "app/StartupProbe.h"
 #include "ui/Dialogs.h"
+#include "ui/Fields.h"
 #include "ui/GForm.h"
 #include "ui/Windows.h"
 #include "workspace/Workspace.h"
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
     ws.moduleType = moduleType;
     ws.workDir = dir.absoluteFilePath().toStdString();
     gc::ui::QtDialogs dialogs;
+    gc::ui::InstallWindowRoles();
     gc::app::StartupProbe::InstallIfAsked(app, QStringLiteral("АЧХ канала"));
     gc::ui::Configurator windows(ws, dialogs);
     windows.gform().show();

@@ -3,7 +3,11 @@
 #include "base/FixedText.h"
 #include "ui/Dialogs.h"
 
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QComboBox>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -94,7 +98,32 @@ QLabel* AttachBuddy(QComboBox* list, const QString& name, bool visible) {
     label->setBuddy(list);
     label->setVisible(visible);
     SetName(list, name);
+    // The accessibility bridge picks an item by toggling it in the list's closed popup; take
+    // that as the engineer's choice, as a click in the open popup would be.
+    QAbstractItemView* view = list->view();
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                     [list, view](const QItemSelection& selected) {
+                         if (view->isVisible() || selected.indexes().isEmpty()) return;
+                         const int row = selected.indexes().front().row();
+                         if (row != list->currentIndex()) list->setCurrentIndex(row);
+                     });
     return label;
+}
+
+namespace {
+
+QAccessibleInterface* WindowRoleFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    if (className != QLatin1String("gc::ui::TGForm") &&
+        className != QLatin1String("gc::ui::ModelWindow"))
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
+}
+
+} // namespace
+
+void InstallWindowRoles() {
+    QAccessible::installFactory(WindowRoleFactory);
 }
 
 void SetLabelText(QLabel* label, const QString& text) {

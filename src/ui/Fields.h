@@ -43,8 +43,13 @@ void SetName(QWidget* widget, const QString& name);
 QLineEdit* MakePanel(QWidget* parent, const QString& name);
 
 // Qt 6.4's bridge names a drop-down list by its current item, so each list gets a buddy label
-// carrying its name; the label is hidden when the window shows no caption of its own there.
+// carrying its name; the label is hidden when the window shows no caption of its own there. An
+// item toggled through the accessibility bridge becomes the list's choice.
 QLabel* AttachBuddy(QComboBox* list, const QString& name, bool visible = false);
+
+// Our top-level windows are plain widgets, which the accessibility bridge would report as
+// fillers; this makes them windows ("frame"), as desktop automation expects. Run once at start.
+void InstallWindowRoles();
 
 // A label whose text is also in its accessible description, for labels that carry a name.
 void SetLabelText(QLabel* label, const QString& text);
