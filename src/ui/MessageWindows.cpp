@@ -3,8 +3,10 @@
 #include "ui/Fields.h"
 #include "workspace/Actions.h"
 
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace gc::ui {
@@ -83,6 +85,15 @@ TInfo::TInfo()
 }
 
 void ShowForward(QWidget* window) {
+    if (!window->isVisible()) {
+        // The small windows stand in the middle of the desktop.
+        window->adjustSize();
+        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+            QRect frame = window->frameGeometry();
+            frame.moveCenter(screen->availableGeometry().center());
+            window->move(frame.topLeft());
+        }
+    }
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,0 +1,79 @@
+// One CIC decimation edit in the main window through its whole chain, as the engineer makes it:
+// Enter in the field, commit, refresh with the register computation, the PFIR setup, the
+// responses and the main plot painted into its pixmap and onto the area (offscreen). The demo
+// working folder's settings and filters, copied to a temporary folder so std.lab stays as it is.
+#include "ui/Dialogs.h"
+#include "ui/GForm.h"
+#include "ui/MainPlot.h"
+#include "ui/PlotArea.h"
+#include "ui/PlotPanel.h"
+#include "ui/Windows.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+using namespace gc;
+using namespace gc::ui;
+
+namespace {
+
+class NoDialogs final : public Dialogs {
+  public:
+    QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override {
+        return {};
+    }
+    QString SaveFile(QWidget*, const QString&, const QString&, const QString&,
+                     const QString&) override {
+        return {};
+    }
+    void Error(QWidget*, const QString&) override {}
+    void RunModal(QDialog*) override {}
+};
+
+void BM_CicDecimationEditChain(benchmark::State& state) {
+    char pattern[] = "/tmp/gc5016-bench-XXXXXX";
+    const fs::path dir = mkdtemp(pattern);
+    fs::copy(GC_DEMO_DIR, dir, fs::copy_options::recursive);
+    Workspace ws;
+    ws.workDir = dir;
+    NoDialogs dialogs;
+    {
+        Configurator windows(ws, dialogs);
+        TGForm& form = windows.gform();
+        form.show();
+        QLineEdit* field = nullptr;
+        for (QLineEdit* e : form.findChildren<QLineEdit*>())
+            if (e->accessibleName() == QStringLiteral("CIC Фильтр: Децимация")) field = e;
+        PlotArea* area = form.plot()->Plot()->Area();
+        int i = 0;
+        for (auto _ : state) {
+            field->setText(++i % 2 ? QStringLiteral("8") : QStringLiteral("4"));
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(field, &enter);
+            area->repaint();
+        }
+        form.hide(); // no shutdown save into the copy
+    }
+    fs::remove_all(dir);
+}
+BENCHMARK(BM_CicDecimationEditChain)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
