@@ -1,8 +1,8 @@
 // The whole "Записать" path, from a loaded model to the settings and program files on disk,
 // beside writing the same bytes with one write call per file.
 #include "chipfiles/ProgramFile.h"
-#include "workspace/Actions.h"
 #include "settings/SettingsFile.h"
+#include "workspace/Actions.h"
 
 #include <benchmark/benchmark.h>
 

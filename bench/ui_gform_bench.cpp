@@ -2,7 +2,7 @@
 // Enter in the field, commit, refresh with the register computation, the PFIR setup, the
 // responses and the main plot painted into its pixmap and onto the area (offscreen). The demo
 // working folder's settings and filters, copied to a temporary folder so std.lab stays as it is.
-#include "ui/Dialogs.h"
+#include "BenchDialogs.h"
 #include "ui/GForm.h"
 #include "ui/MainPlot.h"
 #include "ui/PlotArea.h"
@@ -25,18 +25,7 @@ using namespace gc::ui;
 
 namespace {
 
-class NoDialogs final : public Dialogs {
-  public:
-    QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString SaveFile(QWidget*, const QString&, const QString&, const QString&,
-                     const QString&) override {
-        return {};
-    }
-    void Error(QWidget*, const QString&) override {}
-    void RunModal(QDialog*) override {}
-};
+using bench::NoDialogs;
 
 void BM_CicDecimationEditChain(benchmark::State& state) {
     char pattern[] = "/tmp/gc5016-bench-XXXXXX";

@@ -2,10 +2,10 @@
 // stretch, the folded view of 1024 bands (kept curves, and the first drawing at a new R that
 // computes them), the main plot's recomputation after a change of z, and one step of a cursor
 // drag. Each paints into the plot's pixmap and repaints the area on the offscreen platform.
+#include "BenchDialogs.h"
 #include "filters/PfirSetup.h"
 #include "filters/PlotModel.h"
 #include "ui/CicForm.h"
-#include "ui/Dialogs.h"
 #include "ui/MainPlot.h"
 #include "ui/PlotArea.h"
 #include "ui/PlotPanel.h"
@@ -24,18 +24,7 @@ using namespace gc::ui;
 
 namespace {
 
-class NoDialogs final : public Dialogs {
-  public:
-    QString OpenFile(QWidget*, const QString&, const QString&, const QString&) override {
-        return {};
-    }
-    QString SaveFile(QWidget*, const QString&, const QString&, const QString&,
-                     const QString&) override {
-        return {};
-    }
-    void Error(QWidget*, const QString&) override {}
-    void RunModal(QDialog*) override {}
-};
+using bench::NoDialogs;
 
 // A 256-tap symmetric low-pass-like filter on every channel.
 std::unique_ptr<Workspace> MakeWorkspace(int32_t cicDec) {
