@@ -32,6 +32,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace gc::ui {
@@ -822,7 +823,10 @@ void TGForm::FormShow() {
             modeList_->addItem(QString::fromUtf8(kModeNames[static_cast<size_t>(m)]));
     }
     QApplication::restoreOverrideCursor();
-    ShowCoefficientErrors(r.coefficientErrors);
+    // The error windows of the coefficient files come once the main window stands on the
+    // screen, one after the other in channel order.
+    QTimer::singleShot(0, this,
+                       [this, errors = r.coefficientErrors] { ShowCoefficientErrors(errors); });
     plot_->RefreshMainPlot();
     RefreshMainWindow();
     plot_->StartDeferredDraw();

@@ -11,6 +11,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -59,6 +60,7 @@ class GFormTest : public ::testing::Test {
     ui::TGForm& Start() {
         windows_ = std::make_unique<ui::Configurator>(ws_, dialogs_);
         form().show();
+        QCoreApplication::processEvents(); // the coefficient file errors follow the first show
         return form();
     }
     ui::TGForm& form() { return windows_->gform(); }
