@@ -394,6 +394,10 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
             else
                 lo = mid + 1;
         }
+        // More taps do not always do better: the exchange can lose its footing at lengths
+        // beyond the estimate, so when none of them meets, a shorter one still may.
+        for (int i = 0; hi >= count && i < start; ++i)
+            if (meets(i)) hi = i;
         chosen = hi < count ? lengths[static_cast<size_t>(hi)] : lengths.back();
         if (hi >= count) where = ", the longest the channel runs,";
     }
