@@ -394,6 +394,12 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
             else
                 lo = mid + 1;
         }
+        // More taps do not always do better: the exchange can lose its footing at lengths
+        // beyond the estimate, so when none of them meets, a shorter one still may. Only those
+        // not far below the estimate (which lies above what an equiripple design needs), so that
+        // a specification far out of reach does not cost a design at every length.
+        for (int i = 0; hi >= count && i < start; ++i)
+            if (lengths[static_cast<size_t>(i)] >= 0.5 * estimate && meets(i)) hi = i;
         chosen = hi < count ? lengths[static_cast<size_t>(hi)] : lengths.back();
         if (hi >= count) where = ", the longest the channel runs,";
     }

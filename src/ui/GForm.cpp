@@ -897,8 +897,12 @@ void TGForm::ChooseFile() {
         dialogs_.OpenFile(this, QStringLiteral("Файл"), Text(ws_.FiltersDir().string()),
                           QStringLiteral("PFIR5016 (*.taps)"));
     if (path.isEmpty()) return;
+    LoadChosenFile(path.toStdString());
+}
+
+void TGForm::LoadChosenFile(const std::filesystem::path& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const MessageLines error = ChooseCoefficientFile(ws_, path.toStdString());
+    const MessageLines error = ChooseCoefficientFile(ws_, path);
     QApplication::restoreOverrideCursor();
     if (!error.empty()) ShowCoefficientErrors({error});
     plot_->RefreshMainPlot();

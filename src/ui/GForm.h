@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <vector>
 
@@ -54,6 +55,10 @@ class TGForm : public QWidget {
     void ReadSettings();  // "Считать"
     void WriteSettings(); // "Записать"
     void ChooseFile();    // "Файл"
+    // What "Файл" does once the dialog gave `path`: the file becomes the selected channel's and
+    // is loaded, and the window, the main plot and the open response windows follow. The PFIR
+    // designer's "Сохранить" ends here too.
+    void LoadChosenFile(const std::filesystem::path& path);
     // The debug column.
     void WriteTable();     // "Write *.tbl"
     void ReadTable();      // "Read *tbl"

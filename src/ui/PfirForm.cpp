@@ -2,13 +2,17 @@
 
 #include "filters/LengthAnalysis.h"
 #include "filters/PlotModel.h"
+#include "ui/DesignDialog.h"
+#include "ui/Fields.h"
 #include "ui/LengthPanels.h"
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace gc::ui {
 
@@ -36,9 +40,20 @@ TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
                        ComputeLengthVerdict(s.ModeOfInput, s.CicDec[c], s.FirDec[c], f.FileTapCount,
                                             f.summary.symmetric != 0));
     };
+    designButton_ = new QPushButton(QStringLiteral("Расчёт…"), this);
+    SetName(designButton_, QStringLiteral("PFIR Фильтр: Расчёт…"));
+    design_ = new TDesignDialog(ws_, dialogs_, this);
+    connect(designButton_, &QPushButton::clicked, design_, &TDesignDialog::Open);
+    connect(design_, &TDesignDialog::FileWritten, this, &TPFIRForm::CoefficientFileWritten);
+
+    // The button sits in the free room under the plot, so the window keeps its size.
+    auto* left = new QVBoxLayout();
+    left->addWidget(plot_);
+    left->addWidget(designButton_, 0, Qt::AlignLeft);
+    left->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
-    layout->addWidget(plot_, 0, Qt::AlignTop);
+    layout->addLayout(left);
     layout->addWidget(lengths_, 0, Qt::AlignTop);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -57,6 +72,8 @@ void TPFIRForm::DrawPfirPlot(int length) {
     length_ = length;
     plot_->exportFolder = QString::fromStdString(ws_.workDir.string());
     plot_->Redraw();
+    // The designer's dialog follows the selected channel while it is up.
+    if (design_->isVisible()) design_->Refresh();
 }
 
 bool TPFIRForm::event(QEvent* event) {

@@ -1,15 +1,19 @@
 // The PFIR response window "PFIR Фильтр" (TPFIRForm): the PFIR response or its taps, with the
-// filter length analysis beside the plot.
+// filter length analysis beside the plot, and "Расчёт…", which opens the PFIR designer's dialog.
 #pragma once
 
 #include "ui/ModelWindow.h"
 
+#include <QString>
+
+class QPushButton;
 class QTimer;
 
 namespace gc::ui {
 
 class LengthPanels;
 class PlotPanel;
+class TDesignDialog;
 
 class TPFIRForm : public ModelWindow {
     Q_OBJECT
@@ -22,6 +26,12 @@ class TPFIRForm : public ModelWindow {
     PlotPanel* Plot() const { return plot_; }
     LengthPanels* Lengths() const { return lengths_; }
     QTimer* DeferredDrawTimer() const { return timer_; }
+    TDesignDialog* Design() const { return design_; }
+
+  Q_SIGNALS:
+    // The designer wrote a coefficient file; the main window loads it into the selected channel
+    // as "Файл" does.
+    void CoefficientFileWritten(const QString& path);
 
   protected:
     bool event(QEvent* event) override;
@@ -32,6 +42,8 @@ class TPFIRForm : public ModelWindow {
     PlotPanel* plot_ = nullptr;
     LengthPanels* lengths_ = nullptr;
     QTimer* timer_ = nullptr;
+    QPushButton* designButton_ = nullptr;
+    TDesignDialog* design_ = nullptr;
     int length_ = 0; // of the last drawing; the stretch buttons draw with it again
 };
 

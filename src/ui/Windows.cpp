@@ -34,6 +34,10 @@ Configurator::Configurator(Workspace& ws, Dialogs& dialogs) {
     w.errMinDecim = new TErrMinDecim();
     w.info = new TInfo();
     w.gform->SetWindows(&windows_);
+    // The PFIR designer's file goes into the selected channel as a file chosen with "Файл".
+    QObject::connect(
+        w.pfir, &TPFIRForm::CoefficientFileWritten, w.gform,
+        [gform = w.gform](const QString& path) { gform->LoadChosenFile(path.toStdString()); });
 }
 
 Configurator::~Configurator() {

@@ -265,6 +265,17 @@ const DesignCase kDesignCases[] = {
      false,
      0,
      PfirDesignStatus::Missed},
+    // Full rate, CicDec 4 (band 12.5 MHz), FirDec 2: lengths 63, 64, 127, 128. The estimate
+    // points past 64, but the exchange does worse at 127 and 128 than at 63, which meets.
+    {"ShorterThanTheEstimate",
+     {gc::ModeFullRate, 4, 2},
+     4.375e6,
+     6.25e6,
+     0.1,
+     80,
+     true,
+     0,
+     PfirDesignStatus::Met},
     // CicDec 1: a flat CIC, a single row (31, 32).
     {"FlatCic", {gc::ModeFullRate, 1, 1}, 5.0e6, 20.0e6, 0.5, 40, true, 0, PfirDesignStatus::Met},
 };

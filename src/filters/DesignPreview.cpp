@@ -1,0 +1,112 @@
+#include "filters/DesignPreview.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace gc {
+
+namespace {
+
+bool ValidChannel(int channel) {
+    return channel >= 0 && channel < kChannels;
+}
+
+// Half the PFIR's input rate in Hz, or 0 when the settings give none.
+double BandHz(const DdcSettings& s, int channel) {
+    const auto c = static_cast<size_t>(channel);
+    if (s.SystemClock <= 0 || s.CicDec[c] < 1) return 0.0;
+    return static_cast<double>(s.SystemClock) / s.CicDec[c] / 2.0;
+}
+
+// Pixel rows of a response relative to its largest entry; empty when no entry is above 0.
+std::vector<int32_t> Rows(const std::vector<double>& response, double dbRange, int height) {
+    double largest = 0.0;
+    for (const double e : response)
+        if (std::isfinite(e)) largest = std::max(largest, e);
+    if (!(largest > 0.0)) return {};
+    std::vector<int32_t> rows;
+    rows.reserve(response.size());
+    for (const double e : response) {
+        // A null (or a value that is no number) lies below the area, not at its top.
+        const double db = e > 0.0 && std::isfinite(e) ? 20.0 * std::log10(e / largest) : -1e9;
+        const double row = std::clamp(-db * height / dbRange, 0.0, static_cast<double>(height));
+        rows.push_back(static_cast<int32_t>(row));
+    }
+    return rows;
+}
+
+int EdgeX(double hz, double bandHz, int width) {
+    if (!(bandHz > 0.0) || !std::isfinite(hz)) return -1;
+    const double x = std::round(hz / bandHz * (width - 1));
+    return x >= 0.0 && x <= width - 1 ? static_cast<int>(x) : -1;
+}
+
+} // namespace
+
+PfirDesignSpec DefaultDesignSpec(const DdcSettings& settings, int channel) {
+    PfirDesignSpec spec;
+    if (!ValidChannel(channel)) return spec;
+    const double band = BandHz(settings, channel);
+    const int32_t firDec = settings.FirDec[static_cast<size_t>(channel)];
+    if (!(band > 0.0) || firDec < 1) return spec;
+    const double outputRate = 2.0 * band / firDec;
+    // Without PFIR decimation the output's Nyquist frequency is the band's end, where no
+    // stopband can begin: the edges move inside, keeping their ratio.
+    const double stop = std::min(0.5 * outputRate, 0.9 * band);
+    spec.StopbandHz = std::round(stop);
+    spec.PassbandHz = std::round(std::min(0.35 * outputRate, 0.7 * stop));
+    return spec;
+}
+
+DesignPreview MakeDesignPreview(const DdcSettings& settings, const ChannelFilter& filter,
+                                int channel, const PfirDesignSpec& spec,
+                                const PfirDesignResult* design, int width, int height) {
+    DesignPreview p;
+    p.width = std::max(width, 2);
+    p.height = std::max(height, 1);
+    if (!ValidChannel(channel)) return p;
+    p.bandHz = BandHz(settings, channel);
+
+    const double atten = spec.StopbandAttenuationDb;
+    const double wanted =
+        std::isfinite(atten) && atten > 0.0 ? 20.0 * std::ceil((atten + 20.0) / 20.0) : 0.0;
+    p.dbRange = std::clamp(wanted, 120.0, 300.0);
+    if (!(p.bandHz > 0.0)) return p;
+
+    const int used = std::clamp<int>(filter.summary.usedLength, 0, kMaxTaps);
+    if (used > 0) {
+        const std::vector<double> taps(filter.PfirTaps.begin(), filter.PfirTaps.begin() + used);
+        p.current = Rows(DesignedChannelResponse(taps, settings, channel, p.width).response.channel,
+                         p.dbRange, p.height);
+    }
+    if (design != nullptr && !design->taps.empty()) {
+        p.designed = Rows(DesignedChannelResponse(std::span<const int16_t>(design->taps), settings,
+                                                  channel, p.width)
+                              .response.channel,
+                          p.dbRange, p.height);
+        p.ideal = Rows(DesignedChannelResponse(std::span<const double>(design->idealTaps), settings,
+                                               channel, p.width)
+                           .response.channel,
+                       p.dbRange, p.height);
+    }
+
+    p.passbandX = EdgeX(spec.PassbandHz, p.bandHz, p.width);
+    p.stopbandX = EdgeX(spec.StopbandHz, p.bandHz, p.width);
+    if (std::isfinite(atten) && atten > 0.0 && atten < p.dbRange)
+        p.limitY = static_cast<int>(std::round(atten * p.height / p.dbRange));
+
+    char text[40];
+    for (int k = 0; k <= 4; ++k) {
+        std::snprintf(text, sizeof text, "%.3f", p.bandHz * k / 4.0 * 1e-6);
+        p.frequencyLines.push_back({static_cast<int>(std::lround((p.width - 1) * k / 4.0)), text});
+    }
+    for (int db = 20; db <= static_cast<int>(p.dbRange); db += 20) {
+        std::snprintf(text, sizeof text, "-%d", db);
+        p.levelLines.push_back(
+            {static_cast<int>(std::lround(db * static_cast<double>(p.height) / p.dbRange)), text});
+    }
+    return p;
+}
+
+} // namespace gc

@@ -1,0 +1,372 @@
+#include "ui/DesignDialog.h"
+
+#include "ui/Dialogs.h"
+#include "ui/Fields.h"
+#include "workspace/Workspace.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace gc::ui {
+
+namespace {
+
+// Room around the paint area for the level labels (left) and the MHz labels (below).
+constexpr int kLeftMargin = 34;
+constexpr int kBottomMargin = 16;
+constexpr int kTopMargin = 6;
+constexpr int kRightMargin = 24;
+
+const QColor kDesignColour(0, 0, 255);
+const QColor kIdealColour(128, 128, 128);
+const QColor kEdgeColour(0, 128, 0);
+
+QString Number(double v) {
+    // Always a point, whatever the locale; no exponent for any frequency a chip clock allows.
+    return QString::number(v, 'g', 12);
+}
+
+QString SymmetryText(bool symmetric) {
+    return symmetric ? QStringLiteral("симметричный") : QStringLiteral("несимметричный");
+}
+
+// What the main window's file panel will tell once the file is loaded, in words and colour.
+QString ColourText(FitColour colour) {
+    switch (colour) {
+    case FitColour::Red:
+        return QStringLiteral("будет усечён");
+    case FitColour::ButtonFace:
+        return QStringLiteral("наибольшая длина");
+    case FitColour::Yellow:
+        break;
+    }
+    return QStringLiteral("возможна большая длина");
+}
+
+void PaintPanel(QLineEdit* panel, const QColor& colour) {
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Window, colour);
+    panel->setPalette(p);
+}
+
+QColor FitQColor(FitColour colour) {
+    switch (colour) {
+    case FitColour::Red:
+        return Qt::red;
+    case FitColour::Yellow:
+        return Qt::yellow;
+    case FitColour::ButtonFace:
+        break;
+    }
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QPolygon Polyline(const std::vector<int32_t>& rows) {
+    QPolygon line;
+    line.reserve(static_cast<qsizetype>(rows.size()));
+    for (size_t x = 0; x < rows.size(); ++x)
+        line << QPoint(static_cast<int>(x), rows[x]);
+    return line;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- preview plot
+
+DesignPlot::DesignPlot(QWidget* parent) : QWidget(parent) {
+    setFixedSize(kLeftMargin + preview_.width + kRightMargin,
+                 kTopMargin + preview_.height + kBottomMargin);
+    SetName(this, QStringLiteral("Расчёт: АЧХ"));
+}
+
+void DesignPlot::SetPreview(DesignPreview preview) {
+    preview_ = std::move(preview);
+    setFixedSize(kLeftMargin + preview_.width + kRightMargin,
+                 kTopMargin + preview_.height + kBottomMargin);
+    update();
+}
+
+void DesignPlot::paintEvent(QPaintEvent*) {
+    const DesignPreview& p = preview_;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+
+    // Labels outside the area.
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QFontMetrics fm = painter.fontMetrics();
+    painter.drawText(QRect(0, kTopMargin - fm.height() / 2, kLeftMargin - 4, fm.height()),
+                     Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("0"));
+    for (const PreviewGridLine& l : p.levelLines)
+        painter.drawText(
+            QRect(0, kTopMargin + l.position - fm.height() / 2, kLeftMargin - 4, fm.height()),
+            Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(l.label));
+    for (const PreviewGridLine& l : p.frequencyLines) {
+        const QString text = QString::fromStdString(l.label);
+        const int w = fm.horizontalAdvance(text);
+        painter.drawText(kLeftMargin + l.position - w / 2, kTopMargin + p.height + fm.ascent(),
+                         text);
+    }
+
+    // The area: white, a dotted grid, then the lines and curves, clipped to it.
+    painter.translate(kLeftMargin, kTopMargin);
+    const QRect area(0, 0, p.width, p.height);
+    painter.fillRect(area, Qt::white);
+    painter.setClipRect(area);
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    for (const PreviewGridLine& l : p.levelLines)
+        painter.drawLine(0, l.position, p.width - 1, l.position);
+    for (const PreviewGridLine& l : p.frequencyLines)
+        if (l.position > 0 && l.position < p.width - 1)
+            painter.drawLine(l.position, 0, l.position, p.height - 1);
+
+    painter.setPen(QPen(kEdgeColour, 1, Qt::DotLine));
+    for (const int x : {p.passbandX, p.stopbandX})
+        if (x >= 0) painter.drawLine(x, 0, x, p.height - 1);
+    if (p.limitY >= 0) {
+        painter.setPen(QPen(Qt::red, 1, Qt::DotLine));
+        painter.drawLine(0, p.limitY, p.width - 1, p.limitY);
+    }
+
+    painter.setPen(QPen(Qt::black, 1));
+    painter.drawPolyline(Polyline(p.current));
+    painter.setPen(QPen(kDesignColour, 1));
+    painter.drawPolyline(Polyline(p.designed));
+    // The unquantised design last, thin and dashed, so it shows where the two coincide.
+    painter.setPen(QPen(kIdealColour, 1, Qt::DashLine));
+    painter.drawPolyline(Polyline(p.ideal));
+}
+
+// ---------------------------------------------------------------- dialog
+
+TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), ws_(ws), dialogs_(dialogs) {
+    setModal(false);
+
+    const auto field = [this](const QString& name) {
+        auto* e = new QLineEdit(this);
+        SetName(e, name);
+        e->setFixedWidth(110);
+        return e;
+    };
+    passEdit_ = field(QStringLiteral("Расчёт: полоса пропускания, Гц"));
+    stopEdit_ = field(QStringLiteral("Расчёт: полоса задерживания, Гц"));
+    rippleEdit_ = field(QStringLiteral("Расчёт: неравномерность, дБ"));
+    attenEdit_ = field(QStringLiteral("Расчёт: подавление, дБ"));
+    lengthEdit_ = field(QStringLiteral("Расчёт: длина"));
+    lengthEdit_->setPlaceholderText(QStringLiteral("авто"));
+    compensationBox_ = new QCheckBox(QStringLiteral("Компенсация CIC"), this);
+    SetName(compensationBox_, QStringLiteral("Расчёт: компенсация CIC"));
+    calculateButton_ = new QPushButton(QStringLiteral("Рассчитать"), this);
+    SetName(calculateButton_, QStringLiteral("Расчёт: Рассчитать"));
+    saveButton_ = new QPushButton(QStringLiteral("Сохранить"), this);
+    SetName(saveButton_, QStringLiteral("Расчёт: Сохранить"));
+    // Enter in a field designs; it never saves.
+    calculateButton_->setDefault(true);
+    saveButton_->setAutoDefault(false);
+    connect(calculateButton_, &QPushButton::clicked, this, &TDesignDialog::Calculate);
+    connect(saveButton_, &QPushButton::clicked, this, &TDesignDialog::Save);
+
+    const auto panel = [this](const QString& name) {
+        QLineEdit* p = MakePanel(this, name);
+        p->setFixedWidth(180);
+        return p;
+    };
+    lengthPanel_ = panel(QStringLiteral("Расчёт: длина фильтра"));
+    symmetryPanel_ = panel(QStringLiteral("Расчёт: симметрия"));
+    ripplePanel_ = panel(QStringLiteral("Расчёт: неравномерность в полосе, дБ"));
+    attenPanel_ = panel(QStringLiteral("Расчёт: подавление, дБ (достигнуто)"));
+    colourPanel_ = panel(QStringLiteral("Расчёт: цвет"));
+    messagePanel_ = MakePanel(this, QStringLiteral("Расчёт: сообщение"));
+    {
+        QPalette p = messagePanel_->palette();
+        p.setColor(QPalette::Text, Qt::red);
+        messagePanel_->setPalette(p);
+    }
+
+    auto* specBox = new QGroupBox(QStringLiteral("Требования"), this);
+    auto* sg = new QGridLayout(specBox);
+    int row = 0;
+    for (const auto& [caption, edit] :
+         {std::pair{QStringLiteral("Полоса пропускания, Гц"), passEdit_},
+          std::pair{QStringLiteral("Полоса задерживания, Гц"), stopEdit_},
+          std::pair{QStringLiteral("Неравномерность, дБ"), rippleEdit_},
+          std::pair{QStringLiteral("Подавление, дБ"), attenEdit_},
+          std::pair{QStringLiteral("Длина"), lengthEdit_}}) {
+        auto* label = new QLabel(caption, specBox);
+        label->setBuddy(edit);
+        sg->addWidget(label, row, 0);
+        sg->addWidget(edit, row, 1);
+        ++row;
+    }
+    sg->addWidget(compensationBox_, row++, 0, 1, 2);
+    auto* buttons = new QHBoxLayout();
+    buttons->addWidget(calculateButton_);
+    buttons->addWidget(saveButton_);
+    sg->addLayout(buttons, row, 0, 1, 2);
+
+    auto* resultBox = new QGroupBox(QStringLiteral("Результат"), this);
+    auto* rg = new QGridLayout(resultBox);
+    row = 0;
+    for (const auto& [caption, p] :
+         {std::pair{QStringLiteral("Длина фильтра"), lengthPanel_},
+          std::pair{QStringLiteral("Симметрия"), symmetryPanel_},
+          std::pair{QStringLiteral("Неравномерность в полосе, дБ"), ripplePanel_},
+          std::pair{QStringLiteral("Подавление, дБ"), attenPanel_},
+          std::pair{QStringLiteral("Цвет"), colourPanel_}}) {
+        rg->addWidget(new QLabel(caption, resultBox), row, 0);
+        rg->addWidget(p, row, 1);
+        ++row;
+    }
+
+    plot_ = new DesignPlot(this);
+    auto* legend =
+        new QLabel(QStringLiteral("МГц, дБ. Чёрный — текущий фильтр канала, синий — расчёт, "
+                                  "серый пунктир — расчёт без квантования"),
+                   this);
+
+    auto* top = new QHBoxLayout();
+    top->addWidget(specBox, 0, Qt::AlignTop);
+    top->addWidget(resultBox, 0, Qt::AlignTop);
+    top->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(messagePanel_);
+    layout->addWidget(plot_);
+    layout->addWidget(legend);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    rippleEdit_->setText(Number(spec_.PassbandRippleDb));
+    attenEdit_->setText(Number(spec_.StopbandAttenuationDb));
+    compensationBox_->setChecked(spec_.cicCompensation);
+    ShowResult();
+}
+
+TDesignDialog::DesignedFor TDesignDialog::Selected() const {
+    const int c = ws_.settings.CurrentChannel & 3;
+    const auto i = static_cast<size_t>(c);
+    const DdcSettings& s = ws_.settings;
+    return {c, s.ModeOfInput, s.SystemClock, s.CicDec[i], s.FirDec[i]};
+}
+
+void TDesignDialog::FillDefaults(int channel) {
+    const PfirDesignSpec defaults = DefaultDesignSpec(ws_.settings, channel);
+    spec_.PassbandHz = defaults.PassbandHz;
+    spec_.StopbandHz = defaults.StopbandHz;
+    passEdit_->setText(Number(defaults.PassbandHz));
+    stopEdit_->setText(Number(defaults.StopbandHz));
+    filledFor_ = channel;
+}
+
+void TDesignDialog::Open() {
+    Refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TDesignDialog::Refresh() {
+    const DesignedFor now = Selected();
+    setWindowTitle(QStringLiteral("Расчёт фильтра PFIR, канал %1").arg(QChar('A' + now.channel)));
+    setAccessibleName(windowTitle());
+    // The engineer's edges stay while the channel does; another channel starts from its own.
+    if (filledFor_ != now.channel) FillDefaults(now.channel);
+    if (designedFor_.channel >= 0 && !(designedFor_ == now)) {
+        result_ = PfirDesignResult{};
+        designedFor_ = DesignedFor{};
+        ShowResult();
+    }
+    Redraw();
+}
+
+void TDesignDialog::Calculate() {
+    // The fields in order; the first that is no number stops the design with the error box.
+    const auto pass = ReadRealField(passEdit_, dialogs_);
+    if (!pass) return;
+    const auto stop = ReadRealField(stopEdit_, dialogs_);
+    if (!stop) return;
+    const auto ripple = ReadRealField(rippleEdit_, dialogs_);
+    if (!ripple) return;
+    const auto atten = ReadRealField(attenEdit_, dialogs_);
+    if (!atten) return;
+    int32_t taps = 0; // empty: the shortest length that meets
+    if (!lengthEdit_->text().trimmed().isEmpty()) {
+        const auto n = ReadIntField(lengthEdit_, dialogs_);
+        if (!n) return;
+        taps = *n;
+    }
+
+    const DesignedFor now = Selected();
+    filledFor_ = now.channel; // what was typed is this channel's specification now
+    spec_.PassbandHz = *pass;
+    spec_.StopbandHz = *stop;
+    spec_.PassbandRippleDb = *ripple;
+    spec_.StopbandAttenuationDb = *atten;
+    spec_.taps = taps;
+    spec_.cicCompensation = compensationBox_->isChecked();
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    result_ = DesignPfir(ws_.settings, now.channel, spec_);
+    QApplication::restoreOverrideCursor();
+    designedFor_ = now;
+    Refresh(); // title and current filter of this channel
+    ShowResult();
+}
+
+void TDesignDialog::ShowResult() {
+    const PfirDesignResult& r = result_;
+    const bool designed = !r.taps.empty();
+    lengthPanel_->setText(designed ? QString::number(r.length) : QString());
+    symmetryPanel_->setText(designed ? SymmetryText(r.symmetric) : QString());
+    ripplePanel_->setText(designed ? QString::number(r.figures.passbandRippleDb, 'f', 3)
+                                   : QString());
+    attenPanel_->setText(designed ? QString::number(r.figures.stopbandAttenuationDb, 'f', 2)
+                                  : QString());
+    colourPanel_->setText(designed ? ColourText(r.colour) : QString());
+    PaintPanel(colourPanel_,
+               designed ? FitQColor(r.colour) : QApplication::palette().color(QPalette::Window));
+    messagePanel_->setText(QString::fromStdString(r.message));
+    messagePanel_->setCursorPosition(0);
+    saveButton_->setEnabled(r.ok() && designedFor_.channel >= 0);
+    Redraw();
+}
+
+void TDesignDialog::Redraw() {
+    const int c = ws_.settings.CurrentChannel & 3;
+    const bool ours = designedFor_.channel == c;
+    plot_->SetPreview(MakeDesignPreview(ws_.settings, ws_.filters[static_cast<size_t>(c)], c, spec_,
+                                        ours ? &result_ : nullptr));
+}
+
+void TDesignDialog::Save() {
+    // The channel may have changed since the design; then it is dropped and nothing is saved.
+    Refresh();
+    if (!result_.ok() || !(designedFor_ == Selected())) return;
+    const QString path = dialogs_.SaveFile(
+        this, QStringLiteral("Сохранить"), QString::fromStdString(ws_.FiltersDir().string()),
+        QStringLiteral("PFIR5016 (*.taps)"), QStringLiteral("taps"));
+    if (path.isEmpty()) return;
+    if (WriteDesignedTaps(result_, path.toStdString()) != 1) {
+        dialogs_.Error(this, QStringLiteral("Файл %1 не записан").arg(path));
+        return;
+    }
+    Q_EMIT FileWritten(path);
+}
+
+bool TDesignDialog::event(QEvent* event) {
+    // Coming back to the dialog: the main window may have changed the channel meanwhile.
+    if (event->type() == QEvent::WindowActivate) Refresh();
+    return QDialog::event(event);
+}
+
+} // namespace gc::ui

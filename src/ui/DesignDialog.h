@@ -1,0 +1,102 @@
+// The PFIR designer's dialog ("Расчёт…" in the PFIR window): the band specification of the
+// selected channel's PFIR, the figures the design reached, a preview of the channel response
+// of the design over the current filter, and "Сохранить", which writes the coefficient file
+// and hands it to the main window to load as "Файл" does.
+#pragma once
+
+#include "filters/DesignPreview.h"
+#include "filters/PfirDesigner.h"
+
+#include <QDialog>
+#include <QString>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+
+namespace gc {
+struct Workspace;
+}
+
+namespace gc::ui {
+
+class Dialogs;
+
+// The preview plot: paints a DesignPreview and nothing else.
+class DesignPlot : public QWidget {
+    Q_OBJECT
+  public:
+    explicit DesignPlot(QWidget* parent);
+    void SetPreview(DesignPreview preview);
+    const DesignPreview& Preview() const { return preview_; }
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    DesignPreview preview_;
+};
+
+class TDesignDialog : public QDialog {
+    Q_OBJECT
+  public:
+    TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent);
+
+    // Shows the dialog for the selected channel (or brings it forward).
+    void Open();
+    // The model changed: the title and the current filter follow the selected channel; a design
+    // made for other settings than the selected channel's now has is dropped.
+    void Refresh();
+
+    // "Рассчитать": the fields into a specification, the design for the selected channel.
+    void Calculate();
+    // "Сохранить": the coefficient file under a name asked for in FILTERS.
+    void Save();
+
+    const PfirDesignResult& Result() const { return result_; }
+    DesignPlot* Plot() const { return plot_; }
+
+  Q_SIGNALS:
+    // A coefficient file was written; the selected channel is to take it as its file.
+    void FileWritten(const QString& path);
+
+  protected:
+    bool event(QEvent* event) override;
+
+  private:
+    // What a design was made for: a change of any of these makes it stale.
+    struct DesignedFor {
+        int channel = -1;
+        int32_t mode = 0, clock = 0, cicDec = 0, firDec = 0;
+        bool operator==(const DesignedFor&) const = default;
+    };
+    DesignedFor Selected() const;
+    void FillDefaults(int channel);
+    void ShowResult();
+    void Redraw();
+
+    Workspace& ws_;
+    Dialogs& dialogs_;
+    PfirDesignSpec spec_;     // of the last design (or the defaults before one)
+    PfirDesignResult result_; // status BadSpec with no taps before a design
+    DesignedFor designedFor_; // channel -1: no design shown
+    int filledFor_ = -1;      // the channel whose defaults the fields hold
+
+    QLineEdit* passEdit_ = nullptr;
+    QLineEdit* stopEdit_ = nullptr;
+    QLineEdit* rippleEdit_ = nullptr;
+    QLineEdit* attenEdit_ = nullptr;
+    QLineEdit* lengthEdit_ = nullptr;
+    QCheckBox* compensationBox_ = nullptr;
+    QPushButton* calculateButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QLineEdit* lengthPanel_ = nullptr;
+    QLineEdit* symmetryPanel_ = nullptr;
+    QLineEdit* ripplePanel_ = nullptr;
+    QLineEdit* attenPanel_ = nullptr;
+    QLineEdit* colourPanel_ = nullptr;
+    QLineEdit* messagePanel_ = nullptr;
+    DesignPlot* plot_ = nullptr;
+};
+
+} // namespace gc::ui
