@@ -107,7 +107,7 @@ LengthPanels::LengthPanels(QWidget* parent) : QWidget(parent) {
         lines->addWidget(message);
     }
     auto* sentence = new QHBoxLayout;
-    sentence->setSpacing(0);
+    sentence->setSpacing(4); // the value stands apart from the text around it
     QFont bold = font();
     bold.setBold(true);
     for (QLabel*& part : sentence_) {
