@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QWindow>
 
 #include <cerrno>
 #include <cmath>
@@ -124,6 +125,21 @@ QAccessibleInterface* WindowRoleFactory(const QString& className, QObject* objec
 
 void InstallWindowRoles() {
     QAccessible::installFactory(WindowRoleFactory);
+}
+
+void FollowFocusRequests(QWidget* window) {
+    QWindow* handle = window->windowHandle();
+    if (handle == nullptr || handle->property("gcFollowsFocus").toBool()) return;
+    handle->setProperty("gcFollowsFocus", true);
+    // Qt tells the window whenever its focus child changes, also while it is not the active
+    // window (the accessibility bridge's "grab focus" on a control does that); bring it forward
+    // then, so the keys that follow reach the control.
+    QObject::connect(handle, &QWindow::focusObjectChanged, window, [window](QObject*) {
+        if (window->isVisible() && !window->isActiveWindow()) {
+            window->raise();
+            window->activateWindow();
+        }
+    });
 }
 
 void SetLabelText(QLabel* label, const QString& text) {

@@ -50,6 +50,8 @@ QLabel* AttachBuddy(QComboBox* list, const QString& name, bool visible = false);
 // Our top-level windows are plain widgets, which the accessibility bridge would report as
 // fillers; this makes them windows ("frame"), as desktop automation expects. Run once at start.
 void InstallWindowRoles();
+// A control that automation gives the focus brings its (shown) window forward.
+void FollowFocusRequests(QWidget* window);
 
 // A label whose text is also in its accessible description, for labels that carry a name.
 void SetLabelText(QLabel* label, const QString& text);

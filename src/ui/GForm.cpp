@@ -540,6 +540,7 @@ QWidget* TGForm::BuildDebugColumn() {
 
 void TGForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FollowFocusRequests(this);
     if (!started_) {
         started_ = true;
         FormShow();

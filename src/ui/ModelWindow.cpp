@@ -1,5 +1,7 @@
 #include "ui/ModelWindow.h"
 
+#include "ui/Fields.h"
+
 #include <QCloseEvent>
 #include <QShowEvent>
 
@@ -20,6 +22,7 @@ void ModelWindow::Open() {
 
 void ModelWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    FollowFocusRequests(this);
     RefreshEdits();
 }
 
