@@ -20,21 +20,13 @@ double CicStages(double q) {
     return std::pow(q, 5.0);
 }
 
-// The same with the fifth power as three multiplications, for the folded view's quarter of a
-// million points (pow alone would cost more than the rest of the work).
-double CicStagesFast(double q) {
-    if (q < 0.001) q = -q;
-    if (q == 0.0 || q < 0.0001) q = 0.0001;
-    const double q2 = q * q;
-    return q2 * q2 * q;
-}
-
 // Band m of the folded view covers the input angles (i + 256 m) pi / (512 R), i = 0 .. 255.
 // The numerator sin((i + 256 m) pi / 512) = sin(pi i / 512 + pi m / 2) is, by m mod 4, one of
 // +-sin(pi i / 512) and +-cos(pi i / 512): the same 256 values in every band. The denominator
 // is the sine of a + b_i with a = m pi / (2R) per band and b_i = i pi / (512 R) per point, by
 // the angle-sum formula; below a quarter turn all four terms are positive, so it costs no
-// accuracy.
+// accuracy. The floor is that of CicStages, the fifth power three multiplications (pow alone
+// would cost more than all the rest).
 struct FoldedTables {
     std::array<double, kPlotPoints> sinX{}, cosX{}; // of pi i / 512
     std::array<double, kPlotPoints> sinB{}, cosB{}; // of pi i / (512 R)
@@ -63,9 +55,14 @@ void FoldedBand(const FoldedTables& t, int m, double* out) {
     const int quarter = ((m % 4) + 4) % 4;
     const double* num = quarter % 2 == 0 ? t.sinX.data() : t.cosX.data();
     const double sign = quarter < 2 ? 1.0 : -1.0;
-    for (size_t i = 1; i < kPlotPoints; ++i) {
-        const double den = sinA * t.cosB[i] + cosA * t.sinB[i];
-        out[i] = CicStagesFast(sign * num[i] / den);
+    // Over all 256 points without a branch, so that the loop vectorises; point 0 is then
+    // overwritten with point 1.
+    for (size_t i = 0; i < kPlotPoints; ++i) {
+        double q = sign * num[i] / (sinA * t.cosB[i] + cosA * t.sinB[i]);
+        q = q < 0.001 ? -q : q;
+        q = q < 0.0001 ? 0.0001 : q; // a null (0) included
+        const double q2 = q * q;
+        out[i] = q2 * q2 * q;
     }
     out[0] = out[1];
 }
