@@ -4,6 +4,7 @@
 // direct sum relative to its largest entry (the goal: at most 1e-9).
 #include "filters/ChannelResponse.h"
 #include "filters/PfirSetup.h"
+#include "filters/PlotModel.h"
 
 #include <benchmark/benchmark.h>
 
@@ -94,5 +95,34 @@ void BM_FourChannelResponses(benchmark::State& state) {
             benchmark::DoNotOptimize(gc::ChannelResponse(f, kCicDec, 1));
 }
 BENCHMARK(BM_FourChannelResponses)->Unit(benchmark::kMicrosecond);
+
+// The CIC window's folded view at the largest CIC decimation: 1024 bands of 256 points each,
+// then the curve rows the window draws from them (goal for both together: under 8 ms). The
+// "dev" counter is the largest difference from the documented ratio of sines per point,
+// relative to the entry.
+void BM_CicFolded1024(benchmark::State& state) {
+    constexpr int32_t r = 1024;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gc::CicFoldedResponse(r).bands.data());
+    const gc::FoldedCicResponse folded = gc::CicFoldedResponse(r);
+    double worst = 0.0;
+    for (int m = 0; m < r; m += 37) {
+        gc::ResponseArray direct = gc::CicBandResponseDirect(m, r);
+        if (m % 2 != 0) std::reverse(direct.begin(), direct.end());
+        const gc::ResponseArray& fast = folded.bands[static_cast<size_t>(m)];
+        for (size_t i = 0; i < direct.size(); ++i)
+            worst = std::max(worst, std::abs(fast[i] - direct[i]) / direct[i]);
+    }
+    state.counters["dev"] = worst;
+}
+BENCHMARK(BM_CicFolded1024)->Unit(benchmark::kMillisecond);
+
+void BM_CicFoldedCurveRows1024(benchmark::State& state) {
+    const gc::FoldedCicResponse folded = gc::CicFoldedResponse(1024);
+    for (auto _ : state)
+        for (const gc::ResponseArray& band : folded.bands)
+            benchmark::DoNotOptimize(gc::CurveRows(band, folded.reference, 1).data());
+}
+BENCHMARK(BM_CicFoldedCurveRows1024)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -20,6 +20,53 @@ double CicStages(double q) {
     return std::pow(q, 5.0);
 }
 
+// Band m of the folded view covers the input angles (i + 256 m) pi / (512 R), i = 0 .. 255.
+// The numerator sin((i + 256 m) pi / 512) = sin(pi i / 512 + pi m / 2) is, by m mod 4, one of
+// +-sin(pi i / 512) and +-cos(pi i / 512): the same 256 values in every band. The denominator
+// is the sine of a + b_i with a = m pi / (2R) per band and b_i = i pi / (512 R) per point, by
+// the angle-sum formula; below a quarter turn all four terms are positive, so it costs no
+// accuracy. The floor is that of CicStages, the fifth power three multiplications (pow alone
+// would cost more than all the rest).
+struct FoldedTables {
+    std::array<double, kPlotPoints> sinX{}, cosX{}; // of pi i / 512
+    std::array<double, kPlotPoints> sinB{}, cosB{}; // of pi i / (512 R)
+    int32_t r = 1;
+};
+
+FoldedTables MakeFoldedTables(int32_t r) {
+    FoldedTables t;
+    t.r = r;
+    for (int i = 0; i < kPlotPoints; ++i) {
+        const auto k = static_cast<size_t>(i);
+        const double x = kPi * i / (2.0 * kPlotPoints);
+        t.sinX[k] = std::sin(x);
+        t.cosX[k] = std::cos(x);
+        const double b = kPi * i / (2.0 * r * kPlotPoints);
+        t.sinB[k] = std::sin(b);
+        t.cosB[k] = std::cos(b);
+    }
+    return t;
+}
+
+void FoldedBand(const FoldedTables& t, int m, double* out) {
+    const double a = kPi * m / (2.0 * t.r);
+    const double sinA = std::sin(a);
+    const double cosA = std::cos(a);
+    const int quarter = ((m % 4) + 4) % 4;
+    const double* num = quarter % 2 == 0 ? t.sinX.data() : t.cosX.data();
+    const double sign = quarter < 2 ? 1.0 : -1.0;
+    // Over all 256 points without a branch, so that the loop vectorises; point 0 is then
+    // overwritten with point 1.
+    for (size_t i = 0; i < kPlotPoints; ++i) {
+        double q = sign * num[i] / (sinA * t.cosB[i] + cosA * t.sinB[i]);
+        q = q < 0.001 ? -q : q;
+        q = q < 0.0001 ? 0.0001 : q; // a null (0) included
+        const double q2 = q * q;
+        out[i] = q2 * q2 * q;
+    }
+    out[0] = out[1];
+}
+
 int ValidStretch(int z) {
     return std::max(z, 1);
 }
@@ -70,6 +117,12 @@ ResponseArray CicResponse(int z, int32_t r) {
 }
 
 ResponseArray CicBandResponse(int m, int32_t r) {
+    ResponseArray out{};
+    FoldedBand(MakeFoldedTables(std::max(r, 1)), m, out.data());
+    return out;
+}
+
+ResponseArray CicBandResponseDirect(int m, int32_t r) {
     r = std::max(r, 1);
     ResponseArray out{};
     const double a = static_cast<double>(m) * kPlotPoints;
@@ -226,11 +279,12 @@ int PfirBandEdge(int z, int32_t firDec) {
 FoldedCicResponse CicFoldedResponse(int32_t r) {
     r = std::clamp(r, 1, DdcSettings::CicDecMax);
     FoldedCicResponse folded;
-    folded.bands.reserve(static_cast<size_t>(r));
+    folded.bands.resize(static_cast<size_t>(r));
+    const FoldedTables tables = MakeFoldedTables(r);
     for (int m = 0; m < r; ++m) {
-        ResponseArray band = CicBandResponse(m, r);
+        ResponseArray& band = folded.bands[static_cast<size_t>(m)];
+        FoldedBand(tables, m, band.data());
         if (m % 2 != 0) std::reverse(band.begin(), band.end());
-        folded.bands.push_back(band);
     }
     folded.reference = LargestEntry(folded.bands.front());
     return folded;

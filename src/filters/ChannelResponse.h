@@ -26,6 +26,10 @@ ResponseArray CicResponse(int z, int32_t r);
 // The CIC response over the m-th band of width Fs / (2R) of its input, for the folded view.
 ResponseArray CicBandResponse(int m, int32_t r);
 
+// The documented ratio of two sines and fifth power per point. Kept as the reference the fast
+// CicBandResponse is measured against.
+ResponseArray CicBandResponseDirect(int m, int32_t r);
+
 // The PFIR response |sum taps[j] * e^(i j theta)| with theta = j * (i + offset) / z * x for the
 // first `count` taps (clamped to the span); an entry that is not above 0 becomes 1e-300. x is
 // the phase step per point: R * pi / 256 puts the PFIR on the main plot's grid (it runs at

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <numbers>
 
 namespace gc {
 
@@ -90,12 +91,11 @@ std::vector<double> RunEquiripple(int length, const DesignBands& bands) {
 std::vector<double> MeasuringFractions(int n, int perTap, double passFraction,
                                        double stopFraction) {
     const int points = std::max(n, 1) * perTap + 1;
-    std::vector<double> v(static_cast<size_t>(points) + 2);
+    std::vector<double> v(static_cast<size_t>(points));
     for (int i = 0; i < points; ++i)
         v[static_cast<size_t>(i)] = static_cast<double>(i) / (points - 1);
-    v[static_cast<size_t>(points)] = passFraction;
-    v[static_cast<size_t>(points) + 1] = stopFraction;
-    std::sort(v.begin(), v.end());
+    for (const double edge : {passFraction, stopFraction})
+        v.insert(std::upper_bound(v.begin(), v.end(), edge), edge);
     return v;
 }
 
@@ -140,48 +140,215 @@ bool ScaleAndQuantise(const std::vector<double>& h, std::vector<double>& ideal,
     return true;
 }
 
+// The channel's gain at each fraction of the band, as ChannelResponseAt gives it. Symmetric
+// taps (every design) are a real cosine sum around their centre c = (N - 1) / 2:
+// |H| = |Re(e^(i theta c) sum_j<N/2 2 t_j e^(-i theta j)) + t_c|, which takes half the
+// multiply-adds of the full sum, evaluated by Horner's rule for all points side by side.
+std::vector<double> ChannelGains(std::span<const double> taps, int32_t cicDec,
+                                 std::span<const double> fractions) {
+    const size_t n = taps.size();
+    bool symmetric = n > 0;
+    for (size_t i = 0; i < n / 2 && symmetric; ++i)
+        symmetric = taps[i] == taps[n - 1 - i];
+    if (!symmetric) return ChannelResponseAt(taps, cicDec, fractions).channel;
+    const size_t points = fractions.size();
+    const size_t half = n / 2;
+    const double centre = 0.5 * static_cast<double>(n - 1);
+    const double middle = n % 2 != 0 ? taps[half] : 0.0;
+    std::vector<double> wr(points), wi(points), ar(points), ai(points), gains(points);
+    for (size_t i = 0; i < points; ++i) {
+        const double theta = std::numbers::pi * fractions[i];
+        wr[i] = std::cos(theta);
+        wi[i] = -std::sin(theta);
+        ar[i] = half > 0 ? 2.0 * taps[half - 1] : 0.0;
+        ai[i] = 0.0;
+    }
+    for (size_t j = half - 1; half > 0 && j-- > 0;) {
+        const double t = 2.0 * taps[j];
+        for (size_t i = 0; i < points; ++i) {
+            const double re = ar[i] * wr[i] - ai[i] * wi[i] + t;
+            const double im = ar[i] * wi[i] + ai[i] * wr[i];
+            ar[i] = re;
+            ai[i] = im;
+        }
+    }
+    for (size_t i = 0; i < points; ++i) {
+        const double phase = std::numbers::pi * fractions[i] * centre;
+        const double a = ar[i] * std::cos(phase) - ai[i] * std::sin(phase) + middle;
+        const double pfir = std::abs(a) > 0.0 ? std::abs(a) : 1e-300;
+        gains[i] = CicResponseAt(cicDec, fractions[i]) * pfir;
+    }
+    return gains;
+}
+
+// The grid finds every extreme of the response but may sample it up to a hundredth of a dB
+// short of its peak (32 points per tap). Every local extreme within this much of the band's
+// worst is therefore followed to its true value on the exact response.
+constexpr double kRefineWindowDb = 0.1;
+// Golden-section steps per extreme: they shrink its bracket of two grid steps by 0.618^28,
+// which leaves the peak's level right to far below 1e-9 dB.
+constexpr int kRefineSteps = 28;
+
+// One extreme being refined: the better of the two inner points of its bracket [a, b] is kept
+// until the bracket is tiny. `sign` +1 follows a maximum, -1 a minimum.
+struct Extreme {
+    double a, b, c, d;
+    double gc, gd; // sign * gain at c and d
+    double sign;
+    int kind; // 0: passband high, 1: passband low, 2: stopband high
+    double best;
+};
+
+// Follows every extreme in `extremes` to its peak, all side by side, one batch of responses per
+// step.
+void RefineExtremes(std::vector<Extreme>& extremes, std::span<const double> taps, int32_t cicDec) {
+    if (extremes.empty()) return;
+    constexpr double kGolden = 0.6180339887498949;
+    const size_t n = extremes.size();
+    std::vector<double> at(2 * n);
+    for (size_t k = 0; k < n; ++k) {
+        Extreme& e = extremes[k];
+        e.c = e.b - kGolden * (e.b - e.a);
+        e.d = e.a + kGolden * (e.b - e.a);
+        at[2 * k] = e.c;
+        at[2 * k + 1] = e.d;
+    }
+    std::vector<double> g = ChannelGains(taps, cicDec, at);
+    for (size_t k = 0; k < n; ++k) {
+        extremes[k].gc = extremes[k].sign * g[2 * k];
+        extremes[k].gd = extremes[k].sign * g[2 * k + 1];
+    }
+    at.resize(n);
+    std::vector<char> newC(n);
+    for (int step = 0; step < kRefineSteps; ++step) {
+        for (size_t k = 0; k < n; ++k) {
+            Extreme& e = extremes[k];
+            newC[k] = e.gc > e.gd;
+            if (newC[k] != 0) { // the peak lies in [a, d]
+                e.b = e.d;
+                e.d = e.c;
+                e.gd = e.gc;
+                e.c = e.b - kGolden * (e.b - e.a);
+                at[k] = e.c;
+            } else { // in [c, b]
+                e.a = e.c;
+                e.c = e.d;
+                e.gc = e.gd;
+                e.d = e.a + kGolden * (e.b - e.a);
+                at[k] = e.d;
+            }
+        }
+        g = ChannelGains(taps, cicDec, at);
+        for (size_t k = 0; k < n; ++k) {
+            Extreme& e = extremes[k];
+            (newC[k] != 0 ? e.gc : e.gd) = e.sign * g[k];
+        }
+    }
+    for (Extreme& e : extremes)
+        e.best = std::max(e.best, std::max(e.gc, e.gd));
+}
+
 PfirDesignFigures Measure(std::span<const double> taps, int32_t cicDec, double passFraction,
                           double stopFraction) {
     const std::vector<double> fractions = MeasuringFractions(
         static_cast<int>(taps.size()), kDesignPointsPerTap, passFraction, stopFraction);
-    const BandResponse b = ChannelResponseAt(taps, cicDec, fractions);
+    const std::vector<double> g = ChannelGains(taps, cicDec, fractions);
     PfirDesignFigures f;
-    const double dc = b.channel.front();
+    const double dc = g.front();
     if (!(dc > 0.0) || !std::isfinite(dc)) {
         // No gain at DC: nothing can be measured against it.
         f.passbandRippleDb = HUGE_VAL;
         f.stopbandAttenuationDb = -HUGE_VAL;
         return f;
     }
+    // The two bands as index ranges of the grid (it holds both edges, sorted).
+    const size_t count = fractions.size();
+    size_t passEnd = 0; // one past the passband's last point
+    while (passEnd < count && fractions[passEnd] <= passFraction)
+        ++passEnd;
+    size_t stopBegin = passEnd;
+    while (stopBegin < count && fractions[stopBegin] < stopFraction)
+        ++stopBegin;
     double passHigh = -HUGE_VAL, passLow = HUGE_VAL, stopHigh = -HUGE_VAL;
-    for (size_t i = 0; i < fractions.size(); ++i) {
-        const double db = 20.0 * std::log10(b.channel[i] / dc);
-        if (fractions[i] <= passFraction) {
-            passHigh = std::max(passHigh, db);
-            passLow = std::min(passLow, db);
-        }
-        if (fractions[i] >= stopFraction) stopHigh = std::max(stopHigh, db);
+    for (size_t i = 0; i < passEnd; ++i) {
+        passHigh = std::max(passHigh, g[i]);
+        passLow = std::min(passLow, g[i]);
     }
-    f.passbandRippleDb = passHigh - passLow;
-    f.stopbandAttenuationDb = -stopHigh;
+    for (size_t i = stopBegin; i < count; ++i)
+        stopHigh = std::max(stopHigh, g[i]);
+    if (!std::isfinite(passHigh) || !std::isfinite(passLow) || !std::isfinite(stopHigh)) {
+        f.passbandRippleDb = HUGE_VAL;
+        f.stopbandAttenuationDb = -HUGE_VAL;
+        return f;
+    }
+
+    // Local extremes near the band's worst, each bracketed by its grid neighbours inside the
+    // band (an extreme at a band edge is bracketed on its inner side only).
+    const double window = std::pow(10.0, kRefineWindowDb / 20.0);
+    std::vector<Extreme> extremes;
+    const auto collect = [&](size_t first, size_t end, double sign, int kind, double worst) {
+        for (size_t i = first; i < end; ++i) {
+            const double v = sign * g[i];
+            const bool left = i == first || v >= sign * g[i - 1];
+            const bool right = i + 1 == end || v >= sign * g[i + 1];
+            const bool near = sign > 0 ? g[i] * window >= worst : g[i] <= worst * window;
+            if (!left || !right || !near || end - first < 2) continue;
+            Extreme e{};
+            e.a = fractions[i == first ? i : i - 1];
+            e.b = fractions[i + 1 == end ? i : i + 1];
+            e.sign = sign;
+            e.kind = kind;
+            e.best = v;
+            extremes.push_back(e);
+        }
+    };
+    collect(0, passEnd, 1.0, 0, passHigh);
+    collect(0, passEnd, -1.0, 1, passLow);
+    collect(stopBegin, count, 1.0, 2, stopHigh);
+    RefineExtremes(extremes, taps, cicDec);
+    for (const Extreme& e : extremes) {
+        if (e.kind == 0) passHigh = std::max(passHigh, e.best);
+        if (e.kind == 1) passLow = std::min(passLow, -e.best);
+        if (e.kind == 2) stopHigh = std::max(stopHigh, e.best);
+    }
+    f.passbandRippleDb = 20.0 * std::log10(passHigh / passLow);
+    f.stopbandAttenuationDb = -20.0 * std::log10(stopHigh / dc);
     return f;
 }
 
+// The refined figures are right to far below this; the little extra keeps a file that meets
+// here on the right side of an independent measurement with its own rounding.
+constexpr double kMeetMarginDb = 1e-7;
+
 bool Meets(const PfirDesignFigures& f, const PfirDesignSpec& spec) {
-    return f.passbandRippleDb <= spec.PassbandRippleDb &&
-           f.stopbandAttenuationDb >= spec.StopbandAttenuationDb;
+    return f.passbandRippleDb <= spec.PassbandRippleDb - kMeetMarginDb &&
+           f.stopbandAttenuationDb >= spec.StopbandAttenuationDb + kMeetMarginDb;
 }
 
 // The design at one length, quantised and measured.
 struct Candidate {
     bool designed = false; // the exchange gave taps
     bool trusted = false;  // and they make a low-pass filter
+    DesignBands bands;     // what the exchange was asked for
     std::vector<double> ideal;
     std::vector<int16_t> taps;
     PfirDesignFigures figures;
     PfirDesignFigures idealFigures;
-    bool meets = false;
+    bool meets = false;      // the quantised taps meet the specification
+    bool idealMeets = false; // the unquantised ones do
 };
+
+// Rounding the ideal taps (largest magnitude 32767) with the largest mapped to 32767 + shift:
+// for |shift| below one half the largest still rounds to 32767, while the other large taps
+// round differently. Exactly symmetric, since the ideal taps are.
+std::vector<int16_t> Rounded(const std::vector<double>& ideal, double shift) {
+    const double factor = (kFullScale + shift) / kFullScale;
+    std::vector<int16_t> taps(ideal.size());
+    for (size_t i = 0; i < ideal.size(); ++i)
+        taps[i] = static_cast<int16_t>(
+            std::clamp(std::round(ideal[i] * factor), -kFullScale, kFullScale));
+    return taps;
+}
 
 class Designer {
   public:
@@ -202,10 +369,10 @@ class Designer {
     // edge, or further), where the exchange keeps its footing; when it fails all the same, the
     // transition is narrowed further. A filter that meets the narrower bands meets the
     // specified ones too. `persist` also retries a design that was made but misses, for a
-    // length the engineer insists on.
+    // length the engineer insists on or one the search wants to save.
     const Candidate& At(int length, bool persist) {
         auto found = cache_.find(length);
-        if (found != cache_.end() && !persist) return found->second;
+        if (found != cache_.end() && (!persist || found->second.meets)) return found->second;
         Candidate& best = cache_[length];
         int k = 0;
         const double estimate = EstimatedLength(0);
@@ -226,8 +393,61 @@ class Designer {
         return best;
     }
 
-    void MeasureIdeal(Candidate& c) const {
-        c.idealFigures = Measure(c.ideal, bands_.cicDec, 2.0 * bands_.pass, 2.0 * bands_.stop);
+    // A length whose design rounding has spoilt: the other roundings of the same design, then
+    // a design that leaves the figure the rounding spoils more room, paid for by the other
+    // figure's slack, and its roundings. Keeps and returns whichever meets first.
+    const Candidate& Rescue(int length) {
+        At(length, true);
+        Candidate& c = cache_[length];
+        if (c.meets || !c.designed) return c;
+        if (TryRoundings(c)) return c;
+        if (!c.trusted || !c.idealMeets) return c;
+        // How much of each tolerance the ideal design uses, and what the rounding added. The
+        // exchange trades the two at a nearly constant product of the errors; asking for the
+        // stopband tolerance times k moves the error so that both keep the same share of
+        // their room after a rounding like this one (with a quarter to spare).
+        const double passUse = PassTolerance(c.idealFigures.passbandRippleDb);
+        const double stopUse = StopTolerance(c.idealFigures.stopbandAttenuationDb);
+        const double passNoise = std::max(PassTolerance(c.figures.passbandRippleDb) - passUse, 0.0);
+        const double stopNoise =
+            std::max(StopTolerance(c.figures.stopbandAttenuationDb) - stopUse, 0.0);
+        const double passRoom = 1.0 - kNoiseSpare * passNoise / bands_.passTolerance;
+        const double stopRoom = 1.0 - kNoiseSpare * stopNoise / bands_.stopTolerance;
+        if (!(passRoom > 0.0 && stopRoom > 0.0)) return c;
+        // No share of the errors fits both rooms: the length itself is too short for it.
+        const double product = passUse / bands_.passTolerance * stopUse / bands_.stopTolerance;
+        if (product > passRoom * stopRoom) return c;
+        const double k = stopRoom / passRoom;
+        if (!std::isfinite(k) || std::abs(k - 1.0) < 0.01) return c;
+        DesignBands b = c.bands;
+        b.stopTolerance *= k;
+        Candidate t = Try(length, b);
+        if (t.designed && t.trusted && (t.meets || TryRoundings(t))) c = std::move(t);
+        return c;
+    }
+
+    // Whether rounding, rather than the length, stands between the design and the
+    // specification: the error the rounding added alone exceeds a figure's whole tolerance.
+    // Longer filters round no better (their rounding error grows with the length).
+    bool RoundingBound(const Candidate& c) const {
+        if (!c.designed || !c.idealMeets) return false;
+        const double stopNoise = StopTolerance(c.figures.stopbandAttenuationDb) -
+                                 StopTolerance(c.idealFigures.stopbandAttenuationDb);
+        const double passNoise = PassTolerance(c.figures.passbandRippleDb) -
+                                 PassTolerance(c.idealFigures.passbandRippleDb);
+        return stopNoise > kNoiseSpare * bands_.stopTolerance ||
+               passNoise > kNoiseSpare * bands_.passTolerance;
+    }
+
+    // How much of its tolerances the ideal design uses: the larger of the two shares (1 or
+    // less when it meets).
+    double IdealShare(const Candidate& c) const {
+        const PfirDesignFigures& f = c.idealFigures;
+        if (!c.designed || !std::isfinite(f.passbandRippleDb) ||
+            !std::isfinite(f.stopbandAttenuationDb))
+            return HUGE_VAL;
+        return std::max(PassTolerance(f.passbandRippleDb) / bands_.passTolerance,
+                        StopTolerance(f.stopbandAttenuationDb) / bands_.stopTolerance);
     }
 
     // A first guess of the length, from Kaiser's window formula (somewhat above what an
@@ -244,6 +464,10 @@ class Designer {
     static constexpr int kNarrowings = 6;
     // How far beyond the estimate a length may go before its transition is narrowed.
     static constexpr double kOverkill = 2.5;
+    // The spare allowed on a rounding error seen once, for the next rounding.
+    static constexpr double kNoiseSpare = 1.25;
+    // Shifts of the largest tap's rounding tried when the plain rounding misses.
+    static constexpr double kShifts[] = {0.2, -0.2, 0.4, -0.4};
 
     DesignBands Narrowed(int k) const {
         DesignBands b = bands_;
@@ -251,15 +475,41 @@ class Designer {
         return b;
     }
 
+    PfirDesignFigures MeasureTaps(std::span<const double> taps) const {
+        return Measure(taps, bands_.cicDec, 2.0 * bands_.pass, 2.0 * bands_.stop);
+    }
+
+    void Quantise(Candidate& c, double shift) const {
+        c.taps = Rounded(c.ideal, shift);
+        const std::vector<double> quantised(c.taps.begin(), c.taps.end());
+        c.figures = MeasureTaps(quantised);
+        c.meets = Meets(c.figures, spec_);
+    }
+
+    // The other roundings of c's design; true (and c holds it) when one meets.
+    bool TryRoundings(Candidate& c) const {
+        for (const double shift : kShifts) {
+            Candidate r = c;
+            Quantise(r, shift);
+            if (r.meets) {
+                c = std::move(r);
+                return true;
+            }
+        }
+        return false;
+    }
+
     Candidate Try(int length, const DesignBands& bands) const {
         Candidate c;
+        c.bands = bands;
         const std::vector<double> h = RunEquiripple(length, bands);
-        if (h.empty() || !ScaleAndQuantise(h, c.ideal, c.taps)) return c;
+        std::vector<int16_t> unused;
+        if (h.empty() || !ScaleAndQuantise(h, c.ideal, unused)) return c;
         c.designed = true;
         c.trusted = LooksLikeLowPass(h, bands);
-        std::vector<double> quantised(c.taps.begin(), c.taps.end());
-        c.figures = Measure(quantised, bands_.cicDec, 2.0 * bands_.pass, 2.0 * bands_.stop);
-        c.meets = Meets(c.figures, spec_);
+        c.idealFigures = MeasureTaps(c.ideal);
+        c.idealMeets = Meets(c.idealFigures, spec_);
+        Quantise(c, 0.0);
         return c;
     }
 
@@ -293,6 +543,53 @@ std::string MissMessage(const Candidate& c, int length, const char* where,
              FormatDb(spec.StopbandAttenuationDb);
     }
     return m;
+}
+
+// The shortest of `lengths` whose quantised taps meet, or 0. The ideal designs improve with
+// the length up to about what the bands need, and Kaiser's estimate lies above that; beyond
+// it the exchange may lose its footing (an ideal design of 191 taps can be 20 dB worse than
+// one of 127). So a halving search finds the first length whose ideal design meets, taking
+// every length from the estimate on as a possible answer without designing it. Rounding does
+// not improve steadily with the length either: from there the lengths are tried in turn (with
+// the other roundings and the reweighted design of Rescue), after the one below in case its
+// rounding happens to bring a design that just misses over the line, until one meets or
+// rounding alone keeps two lengths in a row from meeting.
+int ShortestLength(Designer& designer, const std::vector<int>& lengths) {
+    const int count = static_cast<int>(lengths.size());
+    const auto at = [&](int i) -> const Candidate& {
+        return designer.At(lengths[static_cast<size_t>(i)], false);
+    };
+    const double estimate = designer.EstimatedLength(0);
+    // All lengths short of what the bands need, and the longest misses even unrounded: no
+    // shorter one will do (and a hopeless exchange at every probe would cost much time).
+    if (lengths.back() < estimate && !at(count - 1).idealMeets)
+        return at(count - 1).meets ? lengths.back() : 0;
+    int lo = 0, hi = count;
+    while (lo < hi) {
+        const int mid = lo + (hi - lo) / 2;
+        if (lengths[static_cast<size_t>(mid)] >= estimate || at(mid).idealMeets)
+            hi = mid;
+        else
+            lo = mid + 1;
+    }
+    if (hi > 0 && at(hi - 1).meets) return lengths[static_cast<size_t>(hi - 1)];
+    // Two lengths in a row that make no progress end the walk: rounding alone spoils them, or
+    // their ideal designs miss and improve on the length before by less than a tenth (the
+    // specification asks for what no length gives, such as a flat passband from a drooping
+    // CIC that is not compensated).
+    int stalled = 0;
+    double share = HUGE_VAL;
+    for (int i = hi; i < count; ++i) {
+        const int length = lengths[static_cast<size_t>(i)];
+        const Candidate& c = designer.Rescue(length);
+        if (c.meets) return length;
+        const double next = designer.IdealShare(c);
+        const bool stuck = designer.RoundingBound(c) || (!c.idealMeets && !(next < 0.9 * share));
+        stalled = stuck ? stalled + 1 : 0;
+        share = std::min(share, next);
+        if (stalled == 2) break;
+    }
+    return 0;
 }
 
 } // namespace
@@ -362,49 +659,14 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
     int chosen = spec.taps;
     const char* where = "";
     if (chosen == 0) {
-        // The shortest length whose quantised taps meet: a longer filter meets whatever a
-        // shorter one does, so search by halving, starting at the estimate so that no design
-        // is asked of a length far beyond what the bands need.
-        const int count = static_cast<int>(lengths.size());
-        const auto meets = [&](int i) {
-            return designer.At(lengths[static_cast<size_t>(i)], false).meets;
-        };
-        const double estimate = designer.EstimatedLength(0);
-        int start = 0;
-        while (start + 1 < count && lengths[static_cast<size_t>(start)] < estimate)
-            ++start;
-        int lo = 0, hi = count; // the first meeting index lies in [lo, hi]; hi = count: none
-        if (meets(start)) {
-            hi = start;
-        } else {
-            lo = start + 1;
-            for (int step = 1; lo < count; step *= 2) { // widen upwards until one meets
-                const int probe = std::min(start + step, count - 1);
-                if (meets(probe)) {
-                    hi = probe;
-                    break;
-                }
-                lo = probe + 1;
-            }
+        chosen = ShortestLength(designer, lengths);
+        if (chosen == 0) {
+            chosen = lengths.back();
+            where = ", the longest the channel runs,";
         }
-        while (lo < hi) {
-            const int mid = lo + (hi - lo) / 2;
-            if (meets(mid))
-                hi = mid;
-            else
-                lo = mid + 1;
-        }
-        // More taps do not always do better: the exchange can lose its footing at lengths
-        // beyond the estimate, so when none of them meets, a shorter one still may. Only those
-        // not far below the estimate (which lies above what an equiripple design needs), so that
-        // a specification far out of reach does not cost a design at every length.
-        for (int i = 0; hi >= count && i < start; ++i)
-            if (lengths[static_cast<size_t>(i)] >= 0.5 * estimate && meets(i)) hi = i;
-        chosen = hi < count ? lengths[static_cast<size_t>(hi)] : lengths.back();
-        if (hi >= count) where = ", the longest the channel runs,";
     }
 
-    Candidate c = designer.At(chosen, spec.taps != 0);
+    const Candidate& c = chosen == spec.taps ? designer.Rescue(chosen) : designer.At(chosen, false);
     result.length = chosen;
     if (!c.designed) {
         result.status = PfirDesignStatus::Failed;
@@ -412,7 +674,6 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
             "the equiripple design gave no usable filter of " + std::to_string(chosen) + " taps";
         return result;
     }
-    designer.MeasureIdeal(c);
     result.taps = c.taps;
     result.idealTaps = c.ideal;
     result.figures = c.figures;

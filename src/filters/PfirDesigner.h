@@ -31,7 +31,9 @@ struct PfirDesignSpec {
 };
 
 // Grid density of the figures: points per tap over 0 .. SystemClock / CicDec / 2, with the two
-// band edges themselves added.
+// band edges themselves added. The grid only finds the extremes; each one near a band's worst
+// is then followed to its peak on the exact response, so the figures are those of the
+// response itself, not of the grid.
 inline constexpr int kDesignPointsPerTap = 32;
 
 struct PfirDesignFigures {
@@ -41,7 +43,7 @@ struct PfirDesignFigures {
 
 enum class PfirDesignStatus {
     Met,     // the taps meet the specification
-    Missed,  // designed, but even the longest runnable (or the given) length misses it
+    Missed,  // designed, but no runnable length (or not the given one) meets it
     BadSpec, // the specification or the channel's settings allow no design
     Failed,  // the equiripple design gave no usable filter at any length tried
 };

@@ -3,7 +3,12 @@
 #include "base/FixedText.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numbers>
 
 namespace gc {
 
@@ -11,6 +16,45 @@ namespace {
 
 // Far below the paint area; keeps the conversion to int defined for any level.
 constexpr double kRowLimit = 1e7;
+
+// log10 of a normal positive number, to about 1e-12 absolute, from the exponent, a table over
+// the top 7 bits of the mantissa and a short series: x = 2^e c (1 + d) with c the mantissa cut
+// to 7 bits and 0 <= d < 2^-7, log10(1 + d) = (d - d^2/2 + d^3/3 - d^4/4 + d^5/5) / ln 10 up to
+// d^6/6 < 2e-14. Anything else gives NaN, which sends the caller to the library's log10.
+class FastLog10 {
+  public:
+    FastLog10() {
+        for (size_t k = 0; k < kCuts; ++k) {
+            const double c = 1.0 + static_cast<double>(k) / kCuts;
+            log10Cut_[k] = std::log10(c);
+            inverseCut_[k] = 1.0 / c;
+        }
+    }
+    double operator()(double x) const {
+        if (!(x >= std::numeric_limits<double>::min() && x <= std::numeric_limits<double>::max()))
+            return std::numeric_limits<double>::quiet_NaN();
+        const auto bits = std::bit_cast<uint64_t>(x);
+        const int e = static_cast<int>((bits >> 52) & 0x7ff) - 1023;
+        const double m =
+            std::bit_cast<double>((bits & 0x000fffffffffffffULL) | 0x3ff0000000000000ULL);
+        const auto k = static_cast<size_t>((bits >> (52 - kCutBits)) & (kCuts - 1));
+        const double d = m * inverseCut_[k] - 1.0;
+        const double series = d * (1.0 + d * (-0.5 + d * (1.0 / 3 + d * (-0.25 + d * 0.2))));
+        return e * kLog10Of2 + log10Cut_[k] + series * (1.0 / std::numbers::ln10);
+    }
+
+  private:
+    static constexpr double kLog10Of2 = std::numbers::ln2 * std::numbers::log10e;
+    static constexpr int kCutBits = 7;
+    static constexpr size_t kCuts = size_t{1} << kCutBits;
+    std::array<double, kCuts> log10Cut_{};
+    std::array<double, kCuts> inverseCut_{};
+};
+
+// How close to a whole row the fast logarithm may land before log10 itself decides: far above
+// its error (and that of taking log10(largest) apart) even at the steepest vertical stretch,
+// 40 * 512 rows per decade.
+constexpr double kRowHair = 1e-6;
 
 int32_t Truncate(double v) {
     if (!(v > -kRowLimit)) return static_cast<int32_t>(-kRowLimit);
@@ -155,8 +199,28 @@ void HideCursor(PlotState& state) {
 std::vector<int32_t> CurveRows(const ResponseArray& response, double largest, int y) {
     std::vector<int32_t> rows(kPlotPoints, 0);
     if (!(largest > 0.0)) return rows;
-    for (size_t i = 0; i < kPlotPoints; ++i)
+    // A row is the truncation of 40 y log10(e / largest). The folded view asks for a quarter of
+    // a million of them, so the logarithm is first taken from a table and a short series (see
+    // FastLog10); only where that lands within a hair of a whole row, or an entry is not an
+    // ordinary positive number, does the documented expression decide, so the rows are exactly
+    // the documented ones.
+    static const FastLog10 fastLog10; // a constant table, made once
+    const double scale = 40.0 * y;
+    const double top = std::log10(largest);
+    for (size_t i = 0; i < kPlotPoints; ++i) {
+        const double v = (fastLog10(response[i]) - top) * scale;
+        // Not for NaN, nor for a ratio so far from 1 that e / largest itself would leave the
+        // ordinary numbers (where the documented quotient underflows).
+        if (std::abs(v) < 300.0 * scale) {
+            const auto whole = static_cast<int32_t>(v);
+            const double fraction = std::abs(v - whole);
+            if (fraction > kRowHair && fraction < 1.0 - kRowHair) {
+                rows[i] = -whole;
+                continue;
+            }
+        }
         rows[i] = -Truncate(std::log10(response[i] / largest) * 40 * y);
+    }
     return rows;
 }
 

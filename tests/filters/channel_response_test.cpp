@@ -70,6 +70,47 @@ TEST(CicResponse, FoldedBands) {
     EXPECT_EQ(gc::CicFoldedResponse(1 << 30).bands.size(), 1024u);
 }
 
+// The folded view computes each band from shared tables; here every entry is checked against
+// the ratio of sines evaluated directly, in extended precision so that the reference's own
+// rounding (its angles reach 512 pi at R = 1024) stays below the tolerance.
+TEST(CicResponse, FoldedBandsAgreeWithTheDirectRatio) {
+    const auto direct = [](int m, int32_t r, int i) {
+        const long double pi = 3.141592653589793238462643383279502884L;
+        const long double f = static_cast<long double>(i) + 256.0L * m;
+        long double q = std::sin(f * pi / 512.0L) / std::sin(f * pi / (512.0L * r));
+        if (q < 0) q = -q;
+        return static_cast<double>(q * q * q * q * q);
+    };
+    struct Case {
+        int32_t r;
+        int m;
+        int i;
+    };
+    const Case cases[] = {{1, 0, 1},       {2, 1, 200},       {5, 3, 17},        {64, 33, 128},
+                          {1024, 0, 1},    {1024, 1, 255},    {1024, 2, 3},      {1024, 3, 250},
+                          {1024, 511, 64}, {1024, 1022, 100}, {1024, 1023, 255}, {777, 389, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "R " << c.r << " band " << c.m << " point " << c.i);
+        const double expected = direct(c.m, c.r, c.i);
+        ASSERT_GT(expected, 1e-12); // away from the floored nulls
+        const gc::ResponseArray band = gc::CicBandResponse(c.m, c.r);
+        EXPECT_NEAR(band[static_cast<size_t>(c.i)], expected, 1e-12 * expected);
+        const gc::FoldedCicResponse folded = gc::CicFoldedResponse(c.r);
+        const size_t at = static_cast<size_t>(c.m % 2 != 0 ? 255 - c.i : c.i);
+        EXPECT_EQ(folded.bands[static_cast<size_t>(c.m)][at], band[static_cast<size_t>(c.i)]);
+        EXPECT_NEAR(gc::CicBandResponseDirect(c.m, c.r)[static_cast<size_t>(c.i)], expected,
+                    1e-9 * expected);
+    }
+    // Entry 0 copies entry 1 in every band, and the nulls are floored as in the direct form.
+    for (int m = 0; m < 8; ++m) {
+        const gc::ResponseArray fast = gc::CicBandResponse(m, 8);
+        const gc::ResponseArray slow = gc::CicBandResponseDirect(m, 8);
+        EXPECT_EQ(fast[0], fast[1]);
+        for (size_t i = 0; i < fast.size(); ++i)
+            EXPECT_NEAR(fast[i], slow[i], 1e-9 * slow[i]) << m << " " << i;
+    }
+}
+
 TEST(PfirResponse, SmallFilterAgainstHandValues) {
     const std::vector<int32_t> taps{1, 2, 3};
     const gc::ResponseArray r = gc::PfirResponse(taps, 3, gc::PfirWindowPhaseStep(), 0, 1);

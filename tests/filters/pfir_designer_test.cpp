@@ -37,8 +37,9 @@ struct Direct {
     double attenuationDb;
 };
 
-// |CIC(f) x PFIR(f)| relative to DC, in dB, straight from the definitions, on 16 points per tap
-// over 0 .. Fs / (2R) and at the two edges.
+// |CIC(f) x PFIR(f)| relative to DC, in dB, straight from the definitions, on 64 points per tap
+// over 0 .. Fs / (2R) and at the two edges; every local extreme of the grid is then followed
+// to its peak by golden-section steps, so that the figures are those of the exact response.
 Direct MeasureDirectly(const std::vector<int16_t>& taps, double fs, int32_t r, double passHz,
                        double stopHz) {
     const double pi = std::numbers::pi;
@@ -55,15 +56,44 @@ Direct MeasureDirectly(const std::vector<int16_t>& taps, double fs, int32_t r, d
     };
     const double band = fs / r / 2.0;
     const double dc = gain(0.0);
+    const auto db = [&](double f) { return 20.0 * std::log10(gain(f) / dc); };
+    // The peak of sign * db over [a, b].
+    const auto peak = [&](double a, double b, double sign) {
+        const double golden = 0.6180339887498949;
+        double c = b - golden * (b - a), d = a + golden * (b - a);
+        double gc = sign * db(c), gd = sign * db(d);
+        for (int k = 0; k < 40; ++k) {
+            if (gc > gd) {
+                b = d, d = c, gd = gc, c = b - golden * (b - a), gc = sign * db(c);
+            } else {
+                a = c, c = d, gc = gd, d = a + golden * (b - a), gd = sign * db(d);
+            }
+        }
+        return sign * std::max(gc, gd);
+    };
     std::vector<double> freqs{passHz, stopHz};
-    const int points = static_cast<int>(taps.size()) * 16;
+    const int points = static_cast<int>(taps.size()) * 64;
     for (int i = 0; i <= points; ++i)
         freqs.push_back(band * i / points);
+    std::sort(freqs.begin(), freqs.end());
+    std::vector<double> levels;
+    for (const double f : freqs)
+        levels.push_back(db(f));
     double hi = -1e9, lo = 1e9, stop = -1e9;
-    for (const double f : freqs) {
-        const double db = 20.0 * std::log10(gain(f) / dc);
-        if (f <= passHz) hi = std::max(hi, db), lo = std::min(lo, db);
-        if (f >= stopHz) stop = std::max(stop, db);
+    for (size_t i = 0; i < freqs.size(); ++i) {
+        const double f = freqs[i], v = levels[i];
+        const bool pass = f <= passHz, stopband = f >= stopHz;
+        if (pass) hi = std::max(hi, v), lo = std::min(lo, v);
+        if (stopband) stop = std::max(stop, v);
+        if (i == 0 || i + 1 == freqs.size()) continue;
+        const bool max = v >= levels[i - 1] && v >= levels[i + 1];
+        const bool min = v <= levels[i - 1] && v <= levels[i + 1];
+        if (pass && freqs[i + 1] <= passHz) {
+            if (max) hi = std::max(hi, peak(freqs[i - 1], freqs[i + 1], 1.0));
+            if (min) lo = std::min(lo, peak(freqs[i - 1], freqs[i + 1], -1.0));
+        }
+        if (stopband && freqs[i - 1] >= stopHz && max)
+            stop = std::max(stop, peak(freqs[i - 1], freqs[i + 1], 1.0));
     }
     return {hi - lo, -stop};
 }
@@ -84,6 +114,7 @@ struct DesignCase {
     bool compensation;
     int taps; // 0: automatic
     PfirDesignStatus status;
+    int shortest = 0; // the length an automatic design must find (0: not checked)
 };
 
 class PfirDesignTable : public ::testing::TestWithParam<DesignCase> {};
@@ -150,12 +181,17 @@ TEST_P(PfirDesignTable, WrittenTapsRunUnchangedAndMeetTheSpecification) {
     for (int i = 0; i < r.length; ++i)
         ASSERT_EQ(filter.PfirTaps[static_cast<size_t>(i)], r.taps[static_cast<size_t>(i)]);
 
-    // The whole channel meets the specification, measured here.
+    if (c.shortest != 0) {
+        EXPECT_EQ(r.length, c.shortest);
+    }
+
+    // The whole channel meets the specification, measured here, and the figures reported are
+    // those of the exact response, not of a grid that may miss a peak's top.
     const Direct d = MeasureDirectly(r.taps, s.SystemClock, c.channel.cicDec, c.passHz, c.stopHz);
     EXPECT_LE(d.rippleDb, c.rippleDb);
     EXPECT_GE(d.attenuationDb, c.attenDb);
-    EXPECT_NEAR(d.rippleDb, r.figures.passbandRippleDb, 0.01 * c.rippleDb);
-    EXPECT_NEAR(d.attenuationDb, r.figures.stopbandAttenuationDb, 0.1);
+    EXPECT_NEAR(d.rippleDb, r.figures.passbandRippleDb, 1e-6);
+    EXPECT_NEAR(d.attenuationDb, r.figures.stopbandAttenuationDb, 1e-6);
 
     // The shortest: the runnable length below it misses.
     if (c.taps == 0) {
@@ -275,7 +311,33 @@ const DesignCase kDesignCases[] = {
      80,
      true,
      0,
-     PfirDesignStatus::Met},
+     PfirDesignStatus::Met,
+     63},
+    // Near the 16-bit limit rounding makes meeting uneven across lengths, and a design longer
+    // than the bands need can come out worse than a shorter one: the shortest length that
+    // meets has to be found, not assumed from its neighbours. SplitIQ, CicDec 32 (band
+    // 1.5625 MHz): 128 taps meet; double rate, CicDec 64, FirDec 2 (band 781.25 kHz, lengths
+    // 63, 64, 127, ... 512): 127 meet though 191 and 192 do not.
+    {"RoundingSplitIq",
+     {gc::ModeSplitIQ, 32, 1},
+     477500,
+     596250,
+     0.0728,
+     86.96,
+     true,
+     0,
+     PfirDesignStatus::Met,
+     128},
+    {"RoundingDoubleRate",
+     {gc::ModeDoubleRate, 64, 2},
+     69200,
+     136000,
+     0.0212,
+     89.8,
+     true,
+     0,
+     PfirDesignStatus::Met,
+     127},
     // CicDec 1: a flat CIC, a single row (31, 32).
     {"FlatCic", {gc::ModeFullRate, 1, 1}, 5.0e6, 20.0e6, 0.5, 40, true, 0, PfirDesignStatus::Met},
 };

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <random>
 
 namespace {
 
@@ -258,3 +260,34 @@ TEST(PlotModel, FoldedCurvesAreKeptWhileRStays) {
 }
 
 } // namespace
+
+// The rows come from a fast logarithm that defers to log10 near a whole row; they must be
+// exactly the documented truncation of 40 y log10(e / largest) for every entry, ordinary or not.
+TEST(PlotModel, CurveRowsAreTheDocumentedTruncation) {
+    const auto documented = [](double e, double largest, int y) {
+        const double v = std::log10(e / largest) * 40 * y;
+        if (!(v > -1e7)) return int32_t{10000000};
+        if (v > 1e7) return int32_t{-10000000};
+        return -static_cast<int32_t>(v);
+    };
+    std::mt19937_64 rng(7);
+    std::uniform_real_distribution<double> decades(-40.0, 5.0);
+    const double specials[] = {0.0, -1.0, 1e-300, 5e-324, 1e300, HUGE_VAL, NAN};
+    for (const int y : {1, 2, 512}) {
+        for (const double largest : {1.0, 3.7e15, 1e-3, 1e-290}) {
+            gc::ResponseArray r{};
+            for (size_t i = 0; i < r.size(); ++i)
+                r[i] = largest * std::pow(10.0, decades(rng));
+            // Entries exactly on row boundaries, and ones that are not ordinary numbers.
+            for (size_t k = 0; k < 40; ++k)
+                r[k] = largest * std::pow(10.0, -static_cast<double>(k) / (40.0 * y));
+            for (size_t k = 0; k < std::size(specials); ++k)
+                r[40 + k] = specials[k];
+            r[50] = largest;
+            const std::vector<int32_t> rows = gc::CurveRows(r, largest, y);
+            for (size_t i = 0; i < r.size(); ++i)
+                ASSERT_EQ(rows[i], documented(r[i], largest, y))
+                    << "entry " << r[i] << " largest " << largest << " y " << y;
+        }
+    }
+}
