@@ -1,5 +1,5 @@
 // Speed of the PFIR designer: the automatic length search on a channel that runs up to 512
-// taps (goal: under 1 s), with a specification whose shortest length is the longest, 512, and
+// taps (goal: under 1 s), with a requirement whose shortest length is the longest, 512, and
 // one design of 256 taps at a given length (goal: under 100 ms). Each includes the
 // quantisation and the measuring of the figures.
 #include "filters/PfirDesigner.h"
@@ -21,13 +21,13 @@ gc::DdcSettings LongestChannel() {
 
 void BM_AutomaticSearch512(benchmark::State& state) {
     const gc::DdcSettings s = LongestChannel();
-    gc::PfirDesignSpec spec;
-    spec.PassbandHz = 1.0e6;
-    spec.StopbandHz = 1.04e6;
-    spec.StopbandAttenuationDb = 70;
+    gc::PfirDesignGoal goal;
+    goal.PassbandHz = 1.0e6;
+    goal.StopbandHz = 1.04e6;
+    goal.StopbandAttenuationDb = 70;
     int length = 0;
     for (auto _ : state) {
-        const gc::PfirDesignResult r = gc::DesignPfir(s, 0, spec);
+        const gc::PfirDesignResult r = gc::DesignPfir(s, 0, goal);
         length = r.ok() ? r.length : -r.length;
         benchmark::DoNotOptimize(r.taps.data());
     }
@@ -37,13 +37,13 @@ BENCHMARK(BM_AutomaticSearch512)->Unit(benchmark::kMillisecond);
 
 void BM_Design256(benchmark::State& state) {
     const gc::DdcSettings s = LongestChannel();
-    gc::PfirDesignSpec spec;
-    spec.PassbandHz = 1.0e6;
-    spec.StopbandHz = 1.15e6;
-    spec.taps = 256;
+    gc::PfirDesignGoal goal;
+    goal.PassbandHz = 1.0e6;
+    goal.StopbandHz = 1.15e6;
+    goal.taps = 256;
     bool met = false;
     for (auto _ : state) {
-        const gc::PfirDesignResult r = gc::DesignPfir(s, 0, spec);
+        const gc::PfirDesignResult r = gc::DesignPfir(s, 0, goal);
         met = r.ok();
         benchmark::DoNotOptimize(r.taps.data());
     }

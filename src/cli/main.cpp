@@ -60,10 +60,10 @@ const char* const kUsage =
     "                           0.1) and its stopband at least DB down (default 80), or exactly\n"
     "                           N taps; prints taps=, symmetric=, passband_ripple_db=,\n"
     "                           stopband_atten_db= and fit=; exit 2 and nothing written when\n"
-    "                           the specification cannot be met\n"
+    "                           the requirement cannot be met\n"
     "\n"
     "exit status: 0 success, 1 bad arguments, 2 refused by a decimation rule (design: the\n"
-    "specification cannot be met), "
+    "requirement cannot be met), "
     "3 settings file unreadable, 4 a file could not be written\n";
 
 int Usage(const char* problem) {
@@ -103,7 +103,7 @@ struct Invocation {
     std::vector<std::string> args;
     int channel = 0;           // response: A..D as 0..3
     int zoom = 1;              // response: horizontal stretch
-    gc::PfirDesignSpec design; // design: the band specification
+    gc::PfirDesignGoal design; // design: the band requirement
 };
 
 // Starts up on IN.lab; false (after saying why) when IN.lab cannot be read.
@@ -223,12 +223,12 @@ int CmdRoundTrip(gc::Workspace& ws, const Invocation&) {
     return status;
 }
 
-// The PFIR designer: the file is written only when the design meets the specification.
+// The PFIR designer: the file is written only when the design meets the requirement.
 int CmdDesign(gc::Workspace& ws, const Invocation& inv) {
-    const std::string problem = gc::CheckDesignSpec(ws.settings, inv.channel, inv.design);
+    const std::string problem = gc::CheckDesignGoal(ws.settings, inv.channel, inv.design);
     if (!problem.empty()) return Usage(("design: " + problem).c_str());
     const gc::PfirDesignResult r = gc::DesignPfir(ws.settings, inv.channel, inv.design);
-    if (r.status == gc::PfirDesignStatus::BadSpec) return Usage(("design: " + r.message).c_str());
+    if (r.status == gc::PfirDesignStatus::BadGoal) return Usage(("design: " + r.message).c_str());
     if (!r.ok()) {
         std::fprintf(stderr, "gc5016cli: %s\n", r.message.c_str());
         return kExitRefused;

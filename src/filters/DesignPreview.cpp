@@ -44,23 +44,23 @@ int EdgeX(double hz, double bandHz, int width) {
 
 } // namespace
 
-PfirDesignSpec DefaultDesignSpec(const DdcSettings& settings, int channel) {
-    PfirDesignSpec spec;
-    if (!ValidChannel(channel)) return spec;
+PfirDesignGoal DefaultDesignGoal(const DdcSettings& settings, int channel) {
+    PfirDesignGoal goal;
+    if (!ValidChannel(channel)) return goal;
     const double band = BandHz(settings, channel);
     const int32_t firDec = settings.FirDec[static_cast<size_t>(channel)];
-    if (!(band > 0.0) || firDec < 1) return spec;
+    if (!(band > 0.0) || firDec < 1) return goal;
     const double outputRate = 2.0 * band / firDec;
     // Without PFIR decimation the output's Nyquist frequency is the band's end, where no
     // stopband can begin: the edges move inside, keeping their ratio.
     const double stop = std::min(0.5 * outputRate, 0.9 * band);
-    spec.StopbandHz = std::round(stop);
-    spec.PassbandHz = std::round(std::min(0.35 * outputRate, 0.7 * stop));
-    return spec;
+    goal.StopbandHz = std::round(stop);
+    goal.PassbandHz = std::round(std::min(0.35 * outputRate, 0.7 * stop));
+    return goal;
 }
 
 DesignPreview MakeDesignPreview(const DdcSettings& settings, const ChannelFilter& filter,
-                                int channel, const PfirDesignSpec& spec,
+                                int channel, const PfirDesignGoal& goal,
                                 const PfirDesignResult* design, int width, int height) {
     DesignPreview p;
     p.width = std::max(width, 2);
@@ -68,7 +68,7 @@ DesignPreview MakeDesignPreview(const DdcSettings& settings, const ChannelFilter
     if (!ValidChannel(channel)) return p;
     p.bandHz = BandHz(settings, channel);
 
-    const double atten = spec.StopbandAttenuationDb;
+    const double atten = goal.StopbandAttenuationDb;
     const double wanted =
         std::isfinite(atten) && atten > 0.0 ? 20.0 * std::ceil((atten + 20.0) / 20.0) : 0.0;
     p.dbRange = std::clamp(wanted, 120.0, 300.0);
@@ -91,8 +91,8 @@ DesignPreview MakeDesignPreview(const DdcSettings& settings, const ChannelFilter
                        p.dbRange, p.height);
     }
 
-    p.passbandX = EdgeX(spec.PassbandHz, p.bandHz, p.width);
-    p.stopbandX = EdgeX(spec.StopbandHz, p.bandHz, p.width);
+    p.passbandX = EdgeX(goal.PassbandHz, p.bandHz, p.width);
+    p.stopbandX = EdgeX(goal.StopbandHz, p.bandHz, p.width);
     if (std::isfinite(atten) && atten > 0.0 && atten < p.dbRange)
         p.limitY = static_cast<int>(std::round(atten * p.height / p.dbRange));
 

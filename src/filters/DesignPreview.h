@@ -22,12 +22,12 @@ namespace gc {
 inline constexpr int kDesignPreviewWidth = 512;
 inline constexpr int kDesignPreviewHeight = 240;
 
-// The specification a dialog opens with for a channel: a passband edge at 0.35 and a stopband
+// The requirement a dialog opens with for a channel: a passband edge at 0.35 and a stopband
 // edge at 0.5 of the channel's output rate (the stopband edge at the output's Nyquist
 // frequency, so nothing beyond the transition aliases into the output band), both kept inside
-// the PFIR's input band; the ripple, attenuation and CIC compensation of PfirDesignSpec, length
+// the PFIR's input band; the ripple, attenuation and CIC compensation of PfirDesignGoal, length
 // automatic. A channel that allows no design gets edges of 0.
-PfirDesignSpec DefaultDesignSpec(const DdcSettings& settings, int channel);
+PfirDesignGoal DefaultDesignGoal(const DdcSettings& settings, int channel);
 
 // One labelled grid line: its pixel position (x for a frequency, y for a level) and its label.
 struct PreviewGridLine {
@@ -53,10 +53,10 @@ struct DesignPreview {
 };
 
 // The preview of channel `channel`: its current filter from `filter` (the taps the chip runs,
-// usedLength of them), the edges and the limit from `spec`, and the curves of `design` when it
-// holds taps (a design that missed its specification is shown too).
+// usedLength of them), the edges and the limit from `goal`, and the curves of `design` when it
+// holds taps (a design that missed its requirement is shown too).
 DesignPreview MakeDesignPreview(const DdcSettings& settings, const ChannelFilter& filter,
-                                int channel, const PfirDesignSpec& spec,
+                                int channel, const PfirDesignGoal& goal,
                                 const PfirDesignResult* design, int width = kDesignPreviewWidth,
                                 int height = kDesignPreviewHeight);
 

@@ -320,9 +320,9 @@ PfirDesignFigures Measure(std::span<const double> taps, int32_t cicDec, double p
 // here on the right side of an independent measurement with its own rounding.
 constexpr double kMeetMarginDb = 1e-7;
 
-bool Meets(const PfirDesignFigures& f, const PfirDesignSpec& spec) {
-    return f.passbandRippleDb <= spec.PassbandRippleDb - kMeetMarginDb &&
-           f.stopbandAttenuationDb >= spec.StopbandAttenuationDb + kMeetMarginDb;
+bool Meets(const PfirDesignFigures& f, const PfirDesignGoal& goal) {
+    return f.passbandRippleDb <= goal.PassbandRippleDb - kMeetMarginDb &&
+           f.stopbandAttenuationDb >= goal.StopbandAttenuationDb + kMeetMarginDb;
 }
 
 // The design at one length, quantised and measured.
@@ -334,7 +334,7 @@ struct Candidate {
     std::vector<int16_t> taps;
     PfirDesignFigures figures;
     PfirDesignFigures idealFigures;
-    bool meets = false;      // the quantised taps meet the specification
+    bool meets = false;      // the quantised taps meet the requirement
     bool idealMeets = false; // the unquantised ones do
 };
 
@@ -352,15 +352,15 @@ std::vector<int16_t> Rounded(const std::vector<double>& ideal, double shift) {
 
 class Designer {
   public:
-    Designer(const DdcSettings& settings, int channel, const PfirDesignSpec& spec) : spec_(spec) {
+    Designer(const DdcSettings& settings, int channel, const PfirDesignGoal& goal) : goal_(goal) {
         const auto c = static_cast<size_t>(channel);
         const double inputRate = static_cast<double>(settings.SystemClock) / settings.CicDec[c];
-        bands_.pass = spec.PassbandHz / inputRate;
-        bands_.stop = spec.StopbandHz / inputRate;
-        bands_.passTolerance = PassTolerance(spec.PassbandRippleDb);
-        bands_.stopTolerance = StopTolerance(spec.StopbandAttenuationDb);
+        bands_.pass = goal.PassbandHz / inputRate;
+        bands_.stop = goal.StopbandHz / inputRate;
+        bands_.passTolerance = PassTolerance(goal.PassbandRippleDb);
+        bands_.stopTolerance = StopTolerance(goal.StopbandAttenuationDb);
         bands_.cicDec = settings.CicDec[c];
-        bands_.cicCompensation = spec.cicCompensation;
+        bands_.cicCompensation = goal.cicCompensation;
         bands_.cicDc = CicResponseAt(bands_.cicDec, 0.0);
     }
 
@@ -427,7 +427,7 @@ class Designer {
     }
 
     // Whether rounding, rather than the length, stands between the design and the
-    // specification: the error the rounding added alone exceeds a figure's whole tolerance.
+    // requirement: the error the rounding added alone exceeds a figure's whole tolerance.
     // Longer filters round no better (their rounding error grows with the length).
     bool RoundingBound(const Candidate& c) const {
         if (!c.designed || !c.idealMeets) return false;
@@ -483,7 +483,7 @@ class Designer {
         c.taps = Rounded(c.ideal, shift);
         const std::vector<double> quantised(c.taps.begin(), c.taps.end());
         c.figures = MeasureTaps(quantised);
-        c.meets = Meets(c.figures, spec_);
+        c.meets = Meets(c.figures, goal_);
     }
 
     // The other roundings of c's design; true (and c holds it) when one meets.
@@ -508,12 +508,12 @@ class Designer {
         c.designed = true;
         c.trusted = LooksLikeLowPass(h, bands);
         c.idealFigures = MeasureTaps(c.ideal);
-        c.idealMeets = Meets(c.idealFigures, spec_);
+        c.idealMeets = Meets(c.idealFigures, goal_);
         Quantise(c, 0.0);
         return c;
     }
 
-    PfirDesignSpec spec_;
+    PfirDesignGoal goal_;
     DesignBands bands_;
     std::map<int, Candidate> cache_;
 };
@@ -526,21 +526,21 @@ std::string FormatDb(double db) {
 
 // Which figures miss, and by how much, at the length designed.
 std::string MissMessage(const Candidate& c, int length, const char* where,
-                        const PfirDesignSpec& spec) {
+                        const PfirDesignGoal& goal) {
     std::string m =
-        "the specification cannot be met: at " + std::to_string(length) + " taps" + where + " the";
+        "the requirement cannot be met: at " + std::to_string(length) + " taps" + where + " the";
     bool first = true;
-    if (!(c.figures.passbandRippleDb <= spec.PassbandRippleDb)) {
+    if (!(c.figures.passbandRippleDb <= goal.PassbandRippleDb)) {
         m += " passband ripple is " + FormatDb(c.figures.passbandRippleDb) + ", " +
-             FormatDb(c.figures.passbandRippleDb - spec.PassbandRippleDb) + " over " +
-             FormatDb(spec.PassbandRippleDb);
+             FormatDb(c.figures.passbandRippleDb - goal.PassbandRippleDb) + " over " +
+             FormatDb(goal.PassbandRippleDb);
         first = false;
     }
-    if (!(c.figures.stopbandAttenuationDb >= spec.StopbandAttenuationDb)) {
+    if (!(c.figures.stopbandAttenuationDb >= goal.StopbandAttenuationDb)) {
         m += std::string(first ? "" : " and the") + " stopband attenuation is " +
              FormatDb(c.figures.stopbandAttenuationDb) + ", " +
-             FormatDb(spec.StopbandAttenuationDb - c.figures.stopbandAttenuationDb) + " short of " +
-             FormatDb(spec.StopbandAttenuationDb);
+             FormatDb(goal.StopbandAttenuationDb - c.figures.stopbandAttenuationDb) + " short of " +
+             FormatDb(goal.StopbandAttenuationDb);
     }
     return m;
 }
@@ -575,7 +575,7 @@ int ShortestLength(Designer& designer, const std::vector<int>& lengths) {
     if (hi > 0 && at(hi - 1).meets) return lengths[static_cast<size_t>(hi - 1)];
     // Two lengths in a row that make no progress end the walk: rounding alone spoils them, or
     // their ideal designs miss and improve on the length before by less than a tenth (the
-    // specification asks for what no length gives, such as a flat passband from a drooping
+    // requirement asks for what no length gives, such as a flat passband from a drooping
     // CIC that is not compensated).
     int stalled = 0;
     double share = HUGE_VAL;
@@ -607,7 +607,7 @@ std::vector<int> DesignableLengths(int32_t mode, int32_t cicDec, int32_t firDec)
     return lengths;
 }
 
-std::string CheckDesignSpec(const DdcSettings& settings, int channel, const PfirDesignSpec& spec) {
+std::string CheckDesignGoal(const DdcSettings& settings, int channel, const PfirDesignGoal& goal) {
     if (!ValidChannel(channel)) return "no channel " + std::to_string(channel);
     const auto c = static_cast<size_t>(channel);
     if (settings.SystemClock <= 0) return "the chip clock is not above 0";
@@ -617,46 +617,46 @@ std::string CheckDesignSpec(const DdcSettings& settings, int channel, const Pfir
     if (lengths.empty()) return "the channel's decimations leave the PFIR no taps";
     const double band = BandHz(settings, channel);
     char text[200];
-    if (!std::isfinite(spec.PassbandHz) || !(spec.PassbandHz > 0.0))
+    if (!std::isfinite(goal.PassbandHz) || !(goal.PassbandHz > 0.0))
         return "the passband edge must be above 0 Hz";
-    if (!std::isfinite(spec.StopbandHz) || !(spec.StopbandHz > spec.PassbandHz))
+    if (!std::isfinite(goal.StopbandHz) || !(goal.StopbandHz > goal.PassbandHz))
         return "the stopband edge must lie above the passband edge";
-    if (!(spec.StopbandHz < band)) {
+    if (!(goal.StopbandHz < band)) {
         std::snprintf(text, sizeof text,
                       "the stopband edge must lie below half the PFIR's input rate, %.10g Hz",
                       band);
         return text;
     }
-    if (!std::isfinite(spec.PassbandRippleDb) || !(spec.PassbandRippleDb > 0.0))
+    if (!std::isfinite(goal.PassbandRippleDb) || !(goal.PassbandRippleDb > 0.0))
         return "the passband ripple must be above 0 dB";
-    if (!std::isfinite(spec.StopbandAttenuationDb) || !(spec.StopbandAttenuationDb > 0.0))
+    if (!std::isfinite(goal.StopbandAttenuationDb) || !(goal.StopbandAttenuationDb > 0.0))
         return "the stopband attenuation must be above 0 dB";
     // Edges so close that the design's single-precision band edges merge leave no transition.
     const double rate = 2.0 * band;
-    const auto pass = static_cast<float>(spec.PassbandHz / rate);
-    const auto stop = static_cast<float>(spec.StopbandHz / rate);
+    const auto pass = static_cast<float>(goal.PassbandHz / rate);
+    const auto stop = static_cast<float>(goal.StopbandHz / rate);
     if (!(pass > 0.0f && pass < stop && stop < 0.5f))
         return "the band edges are too close together (or to 0 or to half the PFIR's input rate)";
-    if (spec.taps != 0 && std::find(lengths.begin(), lengths.end(), spec.taps) == lengths.end()) {
+    if (goal.taps != 0 && std::find(lengths.begin(), lengths.end(), goal.taps) == lengths.end()) {
         std::string list;
         for (const int n : lengths)
             list += (list.empty() ? "" : " ") + std::to_string(n);
         return "the channel runs a designed filter unchanged only at " + list + " taps, not " +
-               std::to_string(spec.taps);
+               std::to_string(goal.taps);
     }
     return "";
 }
 
-PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const PfirDesignSpec& spec) {
+PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const PfirDesignGoal& goal) {
     PfirDesignResult result;
-    result.message = CheckDesignSpec(settings, channel, spec);
+    result.message = CheckDesignGoal(settings, channel, goal);
     if (!result.message.empty()) return result;
     const auto ch = static_cast<size_t>(channel);
     const std::vector<int> lengths =
         DesignableLengths(settings.ModeOfInput, settings.CicDec[ch], settings.FirDec[ch]);
-    Designer designer(settings, channel, spec);
+    Designer designer(settings, channel, goal);
 
-    int chosen = spec.taps;
+    int chosen = goal.taps;
     const char* where = "";
     if (chosen == 0) {
         chosen = ShortestLength(designer, lengths);
@@ -666,7 +666,7 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
         }
     }
 
-    const Candidate& c = chosen == spec.taps ? designer.Rescue(chosen) : designer.At(chosen, false);
+    const Candidate& c = chosen == goal.taps ? designer.Rescue(chosen) : designer.At(chosen, false);
     result.length = chosen;
     if (!c.designed) {
         result.status = PfirDesignStatus::Failed;
@@ -699,7 +699,7 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
 
     if (!c.meets) {
         result.status = PfirDesignStatus::Missed;
-        result.message = MissMessage(c, chosen, where, spec);
+        result.message = MissMessage(c, chosen, where, goal);
         return result;
     }
     result.status = PfirDesignStatus::Met;
@@ -713,11 +713,11 @@ int WriteDesignedTaps(const PfirDesignResult& result, const std::filesystem::pat
 }
 
 PfirDesignFigures MeasureDesign(std::span<const double> taps, const DdcSettings& settings,
-                                int channel, const PfirDesignSpec& spec) {
+                                int channel, const PfirDesignGoal& goal) {
     if (!ValidChannel(channel)) return {HUGE_VAL, -HUGE_VAL};
     const double band = BandHz(settings, channel);
-    return Measure(taps, settings.CicDec[static_cast<size_t>(channel)], spec.PassbandHz / band,
-                   spec.StopbandHz / band);
+    return Measure(taps, settings.CicDec[static_cast<size_t>(channel)], goal.PassbandHz / band,
+                   goal.StopbandHz / band);
 }
 
 DesignResponse DesignedChannelResponse(std::span<const double> taps, const DdcSettings& settings,

@@ -1,5 +1,5 @@
 // The PFIR designer: an equiripple low-pass filter for one channel that meets a band
-// specification on the whole channel (CIC x PFIR) with the shortest length the channel runs
+// requirement on the whole channel (CIC x PFIR) with the shortest length the channel runs
 // unchanged, its taps quantised as a coefficient file holds them.
 //
 // The design is Parks-McClellan (liquid-dsp) with the desired response 1/|CIC(f)| over the
@@ -21,7 +21,7 @@
 
 namespace gc {
 
-struct PfirDesignSpec {
+struct PfirDesignGoal {
     double PassbandHz = 0.0; // passband edge, above 0
     double StopbandHz = 0.0; // stopband edge, above PassbandHz, below SystemClock / CicDec / 2
     double PassbandRippleDb = 0.1;       // largest spread of the channel's passband gain
@@ -42,17 +42,17 @@ struct PfirDesignFigures {
 };
 
 enum class PfirDesignStatus {
-    Met,     // the taps meet the specification
+    Met,     // the taps meet the requirement
     Missed,  // designed, but no runnable length (or not the given one) meets it
-    BadSpec, // the specification or the channel's settings allow no design
+    BadGoal, // the requirement or the channel's settings allow no design
     Failed,  // the equiripple design gave no usable filter at any length tried
 };
 
 struct PfirDesignResult {
-    PfirDesignStatus status = PfirDesignStatus::BadSpec;
+    PfirDesignStatus status = PfirDesignStatus::BadGoal;
     std::string message; // why not Met, in one line; empty when Met
 
-    int length = 0;                       // taps designed (0 for BadSpec)
+    int length = 0;                       // taps designed (0 for BadGoal)
     bool symmetric = true;                // as the PFIR setup sees the quantised taps
     FitColour colour = FitColour::Yellow; // what the channel shows once the file is loaded
     std::vector<int16_t> taps;            // quantised: largest magnitude 32767, exactly symmetric
@@ -67,20 +67,20 @@ struct PfirDesignResult {
 // unchanged: the odd and even symmetric columns of the length table, shortest first.
 std::vector<int> DesignableLengths(int32_t mode, int32_t cicDec, int32_t firDec);
 
-// Empty when the specification fits the channel's settings; otherwise the reason, in one line.
-std::string CheckDesignSpec(const DdcSettings& settings, int channel, const PfirDesignSpec& spec);
+// Empty when the requirement fits the channel's settings; otherwise the reason, in one line.
+std::string CheckDesignGoal(const DdcSettings& settings, int channel, const PfirDesignGoal& goal);
 
 // Designs the channel's PFIR. The channel's own CicDec, FirDec and the input mode decide the
 // band and the lengths; nothing in `settings` changes.
-PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const PfirDesignSpec& spec);
+PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const PfirDesignGoal& goal);
 
 // Writes the quantised taps as a coefficient file, atomically. Result: 1, or -1 when the file
-// cannot be written or the design did not meet its specification (nothing is written then).
+// cannot be written or the design did not meet its requirement (nothing is written then).
 int WriteDesignedTaps(const PfirDesignResult& result, const std::filesystem::path& path);
 
 // The figures of any taps on the channel, measured as the designer measures its own.
 PfirDesignFigures MeasureDesign(std::span<const double> taps, const DdcSettings& settings,
-                                int channel, const PfirDesignSpec& spec);
+                                int channel, const PfirDesignGoal& goal);
 
 // The channel's response with the given taps (quantised or ideal) on `points` points over
 // 0 .. SystemClock / CicDec / 2, for drawing a design beside the channel's current filter.

@@ -194,8 +194,8 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
         messagePanel_->setPalette(p);
     }
 
-    auto* specBox = new QGroupBox(QStringLiteral("Требования"), this);
-    auto* sg = new QGridLayout(specBox);
+    auto* goalBox = new QGroupBox(QStringLiteral("Требования"), this);
+    auto* sg = new QGridLayout(goalBox);
     int row = 0;
     for (const auto& [caption, edit] :
          {std::pair{QStringLiteral("Полоса пропускания, Гц"), passEdit_},
@@ -203,7 +203,7 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
           std::pair{QStringLiteral("Неравномерность, дБ"), rippleEdit_},
           std::pair{QStringLiteral("Подавление, дБ"), attenEdit_},
           std::pair{QStringLiteral("Длина"), lengthEdit_}}) {
-        auto* label = new QLabel(caption, specBox);
+        auto* label = new QLabel(caption, goalBox);
         label->setBuddy(edit);
         sg->addWidget(label, row, 0);
         sg->addWidget(edit, row, 1);
@@ -236,7 +236,7 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
                    this);
 
     auto* top = new QHBoxLayout();
-    top->addWidget(specBox, 0, Qt::AlignTop);
+    top->addWidget(goalBox, 0, Qt::AlignTop);
     top->addWidget(resultBox, 0, Qt::AlignTop);
     top->addStretch(1);
     auto* layout = new QVBoxLayout(this);
@@ -246,9 +246,9 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     layout->addWidget(legend);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    rippleEdit_->setText(Number(spec_.PassbandRippleDb));
-    attenEdit_->setText(Number(spec_.StopbandAttenuationDb));
-    compensationBox_->setChecked(spec_.cicCompensation);
+    rippleEdit_->setText(Number(goal_.PassbandRippleDb));
+    attenEdit_->setText(Number(goal_.StopbandAttenuationDb));
+    compensationBox_->setChecked(goal_.cicCompensation);
     ShowResult();
 }
 
@@ -260,9 +260,9 @@ TDesignDialog::DesignedFor TDesignDialog::Selected() const {
 }
 
 void TDesignDialog::FillDefaults(int channel) {
-    const PfirDesignSpec defaults = DefaultDesignSpec(ws_.settings, channel);
-    spec_.PassbandHz = defaults.PassbandHz;
-    spec_.StopbandHz = defaults.StopbandHz;
+    const PfirDesignGoal defaults = DefaultDesignGoal(ws_.settings, channel);
+    goal_.PassbandHz = defaults.PassbandHz;
+    goal_.StopbandHz = defaults.StopbandHz;
     passEdit_->setText(Number(defaults.PassbandHz));
     stopEdit_->setText(Number(defaults.StopbandHz));
     filledFor_ = channel;
@@ -307,16 +307,16 @@ void TDesignDialog::Calculate() {
     }
 
     const DesignedFor now = Selected();
-    filledFor_ = now.channel; // what was typed is this channel's specification now
-    spec_.PassbandHz = *pass;
-    spec_.StopbandHz = *stop;
-    spec_.PassbandRippleDb = *ripple;
-    spec_.StopbandAttenuationDb = *atten;
-    spec_.taps = taps;
-    spec_.cicCompensation = compensationBox_->isChecked();
+    filledFor_ = now.channel; // what was typed is this channel's requirement now
+    goal_.PassbandHz = *pass;
+    goal_.StopbandHz = *stop;
+    goal_.PassbandRippleDb = *ripple;
+    goal_.StopbandAttenuationDb = *atten;
+    goal_.taps = taps;
+    goal_.cicCompensation = compensationBox_->isChecked();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    result_ = DesignPfir(ws_.settings, now.channel, spec_);
+    result_ = DesignPfir(ws_.settings, now.channel, goal_);
     QApplication::restoreOverrideCursor();
     designedFor_ = now;
     Refresh(); // title and current filter of this channel
@@ -344,7 +344,7 @@ void TDesignDialog::ShowResult() {
 void TDesignDialog::Redraw() {
     const int c = ws_.settings.CurrentChannel & 3;
     const bool ours = designedFor_.channel == c;
-    plot_->SetPreview(MakeDesignPreview(ws_.settings, ws_.filters[static_cast<size_t>(c)], c, spec_,
+    plot_->SetPreview(MakeDesignPreview(ws_.settings, ws_.filters[static_cast<size_t>(c)], c, goal_,
                                         ours ? &result_ : nullptr));
 }
 

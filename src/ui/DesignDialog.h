@@ -1,4 +1,4 @@
-// The PFIR designer's dialog ("Расчёт…" in the PFIR window): the band specification of the
+// The PFIR designer's dialog ("Расчёт…" in the PFIR window): the band requirement of the
 // selected channel's PFIR, the figures the design reached, a preview of the channel response
 // of the design over the current filter, and "Сохранить", which writes the coefficient file
 // and hands it to the main window to load as "Файл" does.
@@ -48,7 +48,7 @@ class TDesignDialog : public QDialog {
     // made for other settings than the selected channel's now has is dropped.
     void Refresh();
 
-    // "Рассчитать": the fields into a specification, the design for the selected channel.
+    // "Рассчитать": the fields into a requirement, the design for the selected channel.
     void Calculate();
     // "Сохранить": the coefficient file under a name asked for in FILTERS.
     void Save();
@@ -77,8 +77,8 @@ class TDesignDialog : public QDialog {
 
     Workspace& ws_;
     Dialogs& dialogs_;
-    PfirDesignSpec spec_;     // of the last design (or the defaults before one)
-    PfirDesignResult result_; // status BadSpec with no taps before a design
+    PfirDesignGoal goal_;     // of the last design (or the defaults before one)
+    PfirDesignResult result_; // status BadGoal with no taps before a design
     DesignedFor designedFor_; // channel -1: no design shown
     int filledFor_ = -1;      // the channel whose defaults the fields hold
 

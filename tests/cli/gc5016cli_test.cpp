@@ -227,8 +227,7 @@ TEST_F(CliTest, DesignRefusals) {
         if (c.status == 1) {
             EXPECT_NE(r.err.find("usage: gc5016cli"), std::string::npos);
         } else {
-            EXPECT_NE(r.err.find("the specification cannot be met: at "), std::string::npos)
-                << r.err;
+            EXPECT_NE(r.err.find("the requirement cannot be met: at "), std::string::npos) << r.err;
         }
     }
     // Design options belong to design.

@@ -1,5 +1,5 @@
-// The designer dialog's opening specification and its preview plot: edges, limit, grid labels
-// and the curves' pixel rows, checked against the specification a design met.
+// The designer dialog's opening requirement and its preview plot: edges, limit, grid labels
+// and the curves' pixel rows, checked against the requirement a design met.
 #include "filters/DesignPreview.h"
 
 #include "filters/PfirSetup.h"
@@ -17,7 +17,7 @@ gc::DdcSettings Settings(int32_t clock, int32_t cicDec, int32_t firDec) {
     return s;
 }
 
-TEST(DefaultDesignSpec, EdgesFollowTheOutputRateInsideThePfirBand) {
+TEST(DefaultDesignGoal, EdgesFollowTheOutputRateInsideThePfirBand) {
     struct Case {
         int32_t clock, cicDec, firDec;
         int channel;
@@ -33,24 +33,24 @@ TEST(DefaultDesignSpec, EdgesFollowTheOutputRateInsideThePfirBand) {
     };
     for (const Case& c : cases) {
         const gc::DdcSettings s = Settings(c.clock, c.cicDec, c.firDec);
-        const gc::PfirDesignSpec spec = gc::DefaultDesignSpec(s, c.channel);
-        EXPECT_EQ(spec.PassbandHz, c.pass) << c.clock << " " << c.cicDec << " " << c.firDec;
-        EXPECT_EQ(spec.StopbandHz, c.stop) << c.clock << " " << c.cicDec << " " << c.firDec;
-        EXPECT_EQ(spec.taps, 0);
-        EXPECT_TRUE(spec.cicCompensation);
+        const gc::PfirDesignGoal goal = gc::DefaultDesignGoal(s, c.channel);
+        EXPECT_EQ(goal.PassbandHz, c.pass) << c.clock << " " << c.cicDec << " " << c.firDec;
+        EXPECT_EQ(goal.StopbandHz, c.stop) << c.clock << " " << c.cicDec << " " << c.firDec;
+        EXPECT_EQ(goal.taps, 0);
+        EXPECT_TRUE(goal.cicCompensation);
         if (c.pass > 0) {
-            EXPECT_EQ(gc::CheckDesignSpec(s, c.channel, spec), "");
+            EXPECT_EQ(gc::CheckDesignGoal(s, c.channel, goal), "");
         }
     }
 }
 
 TEST(DesignPreview, ShowsTheDesignWithinItsEdgesAndLimit) {
     const gc::DdcSettings s = Settings(100000000, 4, 2);
-    const gc::PfirDesignSpec spec = gc::DefaultDesignSpec(s, 0);
-    const gc::PfirDesignResult design = gc::DesignPfir(s, 0, spec);
+    const gc::PfirDesignGoal goal = gc::DefaultDesignGoal(s, 0);
+    const gc::PfirDesignResult design = gc::DesignPfir(s, 0, goal);
     ASSERT_TRUE(design.ok()) << design.message;
 
-    const gc::DesignPreview p = gc::MakeDesignPreview(s, gc::ChannelFilter{}, 0, spec, &design);
+    const gc::DesignPreview p = gc::MakeDesignPreview(s, gc::ChannelFilter{}, 0, goal, &design);
     EXPECT_EQ(p.bandHz, 12500000.0);
     EXPECT_EQ(p.dbRange, 120.0); // 80 dB asked: the plot's usual 120 dB
     EXPECT_EQ(p.passbandX, 179); // 4.375 / 12.5 of 511
@@ -82,9 +82,9 @@ TEST(DesignPreview, CurrentFilterAndDeeperLimits) {
         f.FileTaps[static_cast<size_t>(i)] = 1000;
     f.FileTapCount = 64;
     gc::SetupPfir(f, 64, 0, 4, 2, gc::PfirShiftControls{});
-    gc::PfirDesignSpec spec = gc::DefaultDesignSpec(s, 0);
-    spec.StopbandAttenuationDb = 130;
-    const gc::DesignPreview p = gc::MakeDesignPreview(s, f, 0, spec, nullptr);
+    gc::PfirDesignGoal goal = gc::DefaultDesignGoal(s, 0);
+    goal.StopbandAttenuationDb = 130;
+    const gc::DesignPreview p = gc::MakeDesignPreview(s, f, 0, goal, nullptr);
     ASSERT_EQ(p.current.size(), 512u);
     EXPECT_EQ(p.current[0], 0); // a boxcar is largest at DC
     EXPECT_TRUE(p.designed.empty());
@@ -92,7 +92,7 @@ TEST(DesignPreview, CurrentFilterAndDeeperLimits) {
     EXPECT_EQ(p.limitY, 195); // 130 of 160 dB on 240 rows
 
     s.SystemClock = 0; // nothing to draw, and nothing breaks
-    const gc::DesignPreview none = gc::MakeDesignPreview(s, f, 0, spec, nullptr);
+    const gc::DesignPreview none = gc::MakeDesignPreview(s, f, 0, goal, nullptr);
     EXPECT_TRUE(none.current.empty());
     EXPECT_EQ(none.passbandX, -1);
     EXPECT_TRUE(none.frequencyLines.empty());

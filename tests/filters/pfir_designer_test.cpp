@@ -1,4 +1,4 @@
-// The PFIR designer: what it writes runs unchanged on the channel and meets the specification
+// The PFIR designer: what it writes runs unchanged on the channel and meets the requirement
 // when the channel's response is evaluated here directly (a sum of cosines and sines per tap
 // and the CIC's ratio of sines), independently of the response model the designer uses.
 #include "filters/PfirDesigner.h"
@@ -119,27 +119,26 @@ struct DesignCase {
 
 class PfirDesignTable : public ::testing::TestWithParam<DesignCase> {};
 
-TEST_P(PfirDesignTable, WrittenTapsRunUnchangedAndMeetTheSpecification) {
+TEST_P(PfirDesignTable, WrittenTapsRunUnchangedAndMeetTheGoal) {
     const DesignCase& c = GetParam();
     const int channel = 2;
     const gc::DdcSettings s = SettingsFor(c.channel, channel);
-    gc::PfirDesignSpec spec;
-    spec.PassbandHz = c.passHz;
-    spec.StopbandHz = c.stopHz;
-    spec.PassbandRippleDb = c.rippleDb;
-    spec.StopbandAttenuationDb = c.attenDb;
-    spec.cicCompensation = c.compensation;
-    spec.taps = c.taps;
-    const gc::PfirDesignResult r = gc::DesignPfir(s, channel, spec);
+    gc::PfirDesignGoal goal;
+    goal.PassbandHz = c.passHz;
+    goal.StopbandHz = c.stopHz;
+    goal.PassbandRippleDb = c.rippleDb;
+    goal.StopbandAttenuationDb = c.attenDb;
+    goal.cicCompensation = c.compensation;
+    goal.taps = c.taps;
+    const gc::PfirDesignResult r = gc::DesignPfir(s, channel, goal);
     ASSERT_EQ(r.status, c.status) << r.message;
 
     const gc::test::TempFolder folder("gc_designer");
     const auto path = folder.path() / "designed.taps";
     if (r.status != PfirDesignStatus::Met) {
         // The message names the figure that misses; nothing is written.
-        EXPECT_EQ(r.message.rfind("the specification cannot be met: at " +
-                                      std::to_string(r.length) + " taps",
-                                  0),
+        EXPECT_EQ(r.message.rfind(
+                      "the requirement cannot be met: at " + std::to_string(r.length) + " taps", 0),
                   0u)
             << r.message;
         EXPECT_TRUE(r.message.find(" short of ") != std::string::npos ||
@@ -185,7 +184,7 @@ TEST_P(PfirDesignTable, WrittenTapsRunUnchangedAndMeetTheSpecification) {
         EXPECT_EQ(r.length, c.shortest);
     }
 
-    // The whole channel meets the specification, measured here, and the figures reported are
+    // The whole channel meets the requirement, measured here, and the figures reported are
     // those of the exact response, not of a grid that may miss a peak's top.
     const Direct d = MeasureDirectly(r.taps, s.SystemClock, c.channel.cicDec, c.passHz, c.stopHz);
     EXPECT_LE(d.rippleDb, c.rippleDb);
@@ -198,7 +197,7 @@ TEST_P(PfirDesignTable, WrittenTapsRunUnchangedAndMeetTheSpecification) {
         const auto it = std::find(lengths.begin(), lengths.end(), r.length);
         ASSERT_NE(it, lengths.end());
         if (it != lengths.begin()) {
-            gc::PfirDesignSpec shorter = spec;
+            gc::PfirDesignGoal shorter = goal;
             shorter.taps = *(it - 1);
             EXPECT_EQ(gc::DesignPfir(s, channel, shorter).status, PfirDesignStatus::Missed);
         }
@@ -342,34 +341,34 @@ const DesignCase kDesignCases[] = {
     {"FlatCic", {gc::ModeFullRate, 1, 1}, 5.0e6, 20.0e6, 0.5, 40, true, 0, PfirDesignStatus::Met},
 };
 
-INSTANTIATE_TEST_SUITE_P(Specs, PfirDesignTable, ::testing::ValuesIn(kDesignCases),
+INSTANTIATE_TEST_SUITE_P(Goals, PfirDesignTable, ::testing::ValuesIn(kDesignCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PfirDesigner, CompensationFlattensTheDroop) {
     // A wide passband on CicDec 8: the CIC alone droops by well over the ripple there.
     const gc::DdcSettings s = SettingsFor({gc::ModeSplitIQ, 8, 1}, 0);
-    gc::PfirDesignSpec spec;
-    spec.PassbandHz = 4.0e6; // of a 6.25 MHz band
-    spec.StopbandHz = 5.0e6;
-    spec.PassbandRippleDb = 0.1;
-    spec.StopbandAttenuationDb = 70;
-    const gc::PfirDesignResult on = gc::DesignPfir(s, 0, spec);
+    gc::PfirDesignGoal goal;
+    goal.PassbandHz = 4.0e6; // of a 6.25 MHz band
+    goal.StopbandHz = 5.0e6;
+    goal.PassbandRippleDb = 0.1;
+    goal.StopbandAttenuationDb = 70;
+    const gc::PfirDesignResult on = gc::DesignPfir(s, 0, goal);
     ASSERT_EQ(on.status, PfirDesignStatus::Met) << on.message;
-    spec.cicCompensation = false;
-    spec.taps = on.length;
-    const gc::PfirDesignResult off = gc::DesignPfir(s, 0, spec);
+    goal.cicCompensation = false;
+    goal.taps = on.length;
+    const gc::PfirDesignResult off = gc::DesignPfir(s, 0, goal);
     ASSERT_EQ(off.status, PfirDesignStatus::Missed);
     EXPECT_NE(off.message.find("passband ripple is"), std::string::npos) << off.message;
 
     const Direct flat =
-        MeasureDirectly(on.taps, s.SystemClock, 8, spec.PassbandHz, spec.StopbandHz);
+        MeasureDirectly(on.taps, s.SystemClock, 8, goal.PassbandHz, goal.StopbandHz);
     const Direct droop =
-        MeasureDirectly(off.taps, s.SystemClock, 8, spec.PassbandHz, spec.StopbandHz);
-    EXPECT_LE(flat.rippleDb, spec.PassbandRippleDb);
-    EXPECT_GT(droop.rippleDb, 5 * spec.PassbandRippleDb);
+        MeasureDirectly(off.taps, s.SystemClock, 8, goal.PassbandHz, goal.StopbandHz);
+    EXPECT_LE(flat.rippleDb, goal.PassbandRippleDb);
+    EXPECT_GT(droop.rippleDb, 5 * goal.PassbandRippleDb);
 }
 
-TEST(PfirDesigner, SpecificationsThatAllowNoDesign) {
+TEST(PfirDesigner, GoalsThatAllowNoDesign) {
     const gc::DdcSettings s = SettingsFor({gc::ModeFullRate, 4, 1}, 0); // band 12.5 MHz
     struct Case {
         double pass, stop, ripple, atten;
@@ -385,21 +384,21 @@ TEST(PfirDesigner, SpecificationsThatAllowNoDesign) {
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << c.pass << " " << c.stop << " " << c.ripple << " "
                                           << c.atten << " " << c.taps << " " << c.channel);
-        gc::PfirDesignSpec spec;
-        spec.PassbandHz = c.pass;
-        spec.StopbandHz = c.stop;
-        spec.PassbandRippleDb = c.ripple;
-        spec.StopbandAttenuationDb = c.atten;
-        spec.taps = c.taps;
-        EXPECT_FALSE(gc::CheckDesignSpec(s, c.channel, spec).empty());
-        const gc::PfirDesignResult r = gc::DesignPfir(s, c.channel, spec);
-        EXPECT_EQ(r.status, PfirDesignStatus::BadSpec);
+        gc::PfirDesignGoal goal;
+        goal.PassbandHz = c.pass;
+        goal.StopbandHz = c.stop;
+        goal.PassbandRippleDb = c.ripple;
+        goal.StopbandAttenuationDb = c.atten;
+        goal.taps = c.taps;
+        EXPECT_FALSE(gc::CheckDesignGoal(s, c.channel, goal).empty());
+        const gc::PfirDesignResult r = gc::DesignPfir(s, c.channel, goal);
+        EXPECT_EQ(r.status, PfirDesignStatus::BadGoal);
         EXPECT_FALSE(r.message.empty());
         EXPECT_TRUE(r.taps.empty());
     }
     gc::DdcSettings broken = s;
     broken.SystemClock = 0;
-    EXPECT_EQ(gc::DesignPfir(broken, 0, {2e6, 4e6}).status, PfirDesignStatus::BadSpec);
+    EXPECT_EQ(gc::DesignPfir(broken, 0, {2e6, 4e6}).status, PfirDesignStatus::BadGoal);
 }
 
 TEST(PfirDesigner, ResponsesOfADesignForTheDialog) {

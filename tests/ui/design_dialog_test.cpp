@@ -101,11 +101,11 @@ TEST_F(DesignDialogTest, OpensWithTheChannelsDefaultsAndShowsTheDesignersFigures
     Type("Расчёт: полоса пропускания, Гц", N("4000000"));
     Type("Расчёт: подавление, дБ", N("70"));
     Calculate();
-    PfirDesignSpec spec;
-    spec.PassbandHz = 4000000;
-    spec.StopbandHz = 6250000;
-    spec.StopbandAttenuationDb = 70;
-    const PfirDesignResult r = DesignPfir(ws_.settings, 0, spec);
+    PfirDesignGoal goal;
+    goal.PassbandHz = 4000000;
+    goal.StopbandHz = 6250000;
+    goal.StopbandAttenuationDb = 70;
+    const PfirDesignResult r = DesignPfir(ws_.settings, 0, goal);
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(Text("Расчёт: длина фильтра"), QString::number(r.length));
     EXPECT_EQ(Text("Расчёт: симметрия"), N("симметричный"));
@@ -122,7 +122,7 @@ TEST_F(DesignDialogTest, OpensWithTheChannelsDefaultsAndShowsTheDesignersFigures
     EXPECT_EQ(Dialog().Plot()->Preview().limitY, 140); // 70 of 120 dB on 240 rows
 }
 
-TEST_F(DesignDialogTest, ASpecificationNotMetOrBadFieldLeavesNothingToSave) {
+TEST_F(DesignDialogTest, AGoalNotMetOrBadFieldLeavesNothingToSave) {
     struct Case {
         std::vector<std::pair<const char*, const char*>> typed; // field, text
         const char* error; // the error box, or nullptr when the designer answers in the panel
