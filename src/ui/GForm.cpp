@@ -400,14 +400,20 @@ QWidget* TGForm::BuildSettingsColumn() {
     plot_ = new MainPlotPanel(ws_, dialogs_, plotBox);
     plotLayout->addWidget(plot_);
 
-    grid->addWidget(clockBox, 0, 0);
-    grid->addWidget(enableBox, 1, 0);
-    grid->addWidget(channelBox, 2, 0);
-    grid->addWidget(ncoBox, 3, 0);
-    grid->addWidget(outBox, 4, 0);
-    grid->addWidget(cicBox, 0, 1, 2, 1);
-    grid->addWidget(pfirBox, 2, 1, 2, 1);
-    grid->addWidget(plotBox, 4, 1, 3, 1);
+    // Two columns of about equal height, so the window fits a laptop screen: the settings down
+    // the left, the PFIR and the channel's response down the right.
+    auto* left = new QVBoxLayout;
+    for (QWidget* box : {static_cast<QWidget*>(clockBox), static_cast<QWidget*>(enableBox),
+                         static_cast<QWidget*>(channelBox), static_cast<QWidget*>(ncoBox),
+                         static_cast<QWidget*>(cicBox), static_cast<QWidget*>(outBox)})
+        left->addWidget(box);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout;
+    right->addWidget(pfirBox);
+    right->addWidget(plotBox);
+    right->addStretch(1);
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
     return column;
 }
 
