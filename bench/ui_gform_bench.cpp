@@ -2,7 +2,7 @@
 // Enter in the field, commit, refresh with the register computation, the PFIR setup, the
 // responses and the main plot painted into its pixmap and onto the area (offscreen). The demo
 // working folder's settings and filters, copied to a temporary folder so std.lab stays as it is.
-#include "BenchDialogs.h"
+#include "UiBench.h"
 #include "ui/GForm.h"
 #include "ui/MainPlot.h"
 #include "ui/PlotArea.h"
@@ -58,11 +58,5 @@ BENCHMARK(BM_CicDecimationEditChain)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return gc::bench::RunOffscreenBenchmarks(argc, argv);
 }

@@ -2,7 +2,7 @@
 // stretch, the folded view of 1024 bands (kept curves, and the first drawing at a new R that
 // computes them), the main plot's recomputation after a change of z, and one step of a cursor
 // drag. Each paints into the plot's pixmap and repaints the area on the offscreen platform.
-#include "BenchDialogs.h"
+#include "UiBench.h"
 #include "filters/PfirSetup.h"
 #include "filters/PlotModel.h"
 #include "ui/CicForm.h"
@@ -118,11 +118,5 @@ BENCHMARK(BM_MainCursorDragStep)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return gc::bench::RunOffscreenBenchmarks(argc, argv);
 }

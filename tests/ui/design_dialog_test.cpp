@@ -26,15 +26,10 @@
 namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::test;
+using gc::ui::test::Named;
 using gc::ui::test::ScriptedDialogs;
 
 namespace {
-
-template <class T> T* Named(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>())
-        if (w->accessibleName() == name) return w;
-    return nullptr;
-}
 
 QString N(const char* name) {
     return QString::fromUtf8(name);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 
 #include <deque>
 #include <ostream>
@@ -16,6 +17,13 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 }
 
 namespace gc::ui::test {
+
+// The first control of type T below `root` with this accessible name, or nullptr.
+template <class T> T* Named(QWidget* root, const QString& name) {
+    for (T* w : root->findChildren<T*>())
+        if (w->accessibleName() == name) return w;
+    return nullptr;
+}
 
 // Answers file dialogs from a queue (an empty answer is a cancel) and records every question.
 class ScriptedDialogs final : public Dialogs {
