@@ -24,6 +24,7 @@
 namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::test;
+using gc::ui::test::Find;
 using gc::ui::test::ScriptedDialogs;
 
 namespace {
@@ -56,17 +57,11 @@ class DebugColumnTest : public ::testing::Test {
         fs::create_symlink(fs::path(GC_BIN_DIR) / "fake_cmd5016", dir_ / "FILTERS" / "cmd5016.exe");
     }
     ui::TGForm& form() { return windows_->gform(); }
-    template <class T = QWidget> T* Control(QWidget* root, const QString& name) {
-        for (T* w : root->findChildren<T*>())
-            if (w->accessibleName() == name) return w;
-        ADD_FAILURE() << name.toStdString();
-        return nullptr;
-    }
-    QLineEdit* Panel(const QString& name) { return Control<QLineEdit>(&form(), name); }
+    QLineEdit* Panel(const QString& name) { return Find<QLineEdit>(&form(), name); }
     void Click(const QString& name) {
         // The tool's chatter goes to our standard error; keep the test log readable.
         ::testing::internal::CaptureStderr();
-        Control<QAbstractButton>(&form(), name)->click();
+        Find<QAbstractButton>(&form(), name)->click();
         toolOutput_ = ::testing::internal::GetCapturedStderr();
     }
     bool Red(QLineEdit* panel) { return panel->palette().color(QPalette::Base) == QColor(Qt::red); }
@@ -140,21 +135,21 @@ TEST_F(DebugColumnTest, ARegisterEditorChangeLastsUntilTheNextMainWindowChange) 
     Click(QStringLiteral("AGC"));
     ui::TAGC* agc = windows_->windows().agc;
     ASSERT_TRUE(agc->IsOpen());
-    QLineEdit* edit = Control<QLineEdit>(agc, QStringLiteral("gain_lsb A"));
+    QLineEdit* edit = Find<QLineEdit>(agc, QStringLiteral("gain_lsb A"));
     const QString computed = edit->text();
     edit->setText(QStringLiteral("1234"));
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_EQ(ws_.store.ch[0].gain_lsb, 1234);
-    QLineEdit* nco = Control<QLineEdit>(&form(), QStringLiteral("NCO: Частота"));
+    QLineEdit* nco = Find<QLineEdit>(&form(), QStringLiteral("NCO: Частота"));
     nco->setText(QStringLiteral("12000000"));
     QTest::keyClick(nco, Qt::Key_Return);
     EXPECT_EQ(edit->text(), computed);
 }
 
 TEST_F(DebugColumnTest, ChirpOptionTakesTheManualShift) {
-    QLineEdit* shift = Control<QLineEdit>(&form(), QStringLiteral("Ручной сдвиг"));
+    QLineEdit* shift = Find<QLineEdit>(&form(), QStringLiteral("Ручной сдвиг"));
     EXPECT_FALSE(shift->isEnabled());
-    Control<QAbstractButton>(&form(), QStringLiteral("ЛЧМ"))->click();
+    Find<QAbstractButton>(&form(), QStringLiteral("ЛЧМ"))->click();
     EXPECT_TRUE(shift->isEnabled());
     shift->setText(QStringLiteral("5"));
     QTest::keyClick(shift, Qt::Key_Return);
@@ -167,8 +162,8 @@ TEST_F(DebugColumnTest, ChirpOptionTakesTheManualShift) {
 }
 
 TEST_F(DebugColumnTest, WriteFilterWritesTheChirpAndShowsItsSums) {
-    Control<QComboBox>(&form(), QStringLiteral("Тип фильтра"))->setCurrentIndex(3);
-    QLineEdit* n = Control<QLineEdit>(&form(), QStringLiteral("N"));
+    Find<QComboBox>(&form(), QStringLiteral("Тип фильтра"))->setCurrentIndex(3);
+    QLineEdit* n = Find<QLineEdit>(&form(), QStringLiteral("N"));
     n->setText(QStringLiteral("16"));
     QTest::keyClick(n, Qt::Key_Return);
     dialogs_.answers.push_back(
@@ -178,9 +173,9 @@ TEST_F(DebugColumnTest, WriteFilterWritesTheChirpAndShowsItsSums) {
                                          .arg(QString::fromStdString((dir_ / "FILTERS").string())));
     EXPECT_TRUE(fs::exists(dir_ / "FILTERS" / "_I_chirp.taps"));
     EXPECT_TRUE(fs::exists(dir_ / "FILTERS" / "_Q_chirp.taps"));
-    EXPECT_FALSE(Control<QLineEdit>(&form(), QStringLiteral("II"))->text().isEmpty());
+    EXPECT_FALSE(Find<QLineEdit>(&form(), QStringLiteral("II"))->text().isEmpty());
     EXPECT_TRUE(
-        Control<QLineEdit>(&form(), QStringLiteral("II"))->text().endsWith(QStringLiteral(".000")));
+        Find<QLineEdit>(&form(), QStringLiteral("II"))->text().endsWith(QStringLiteral(".000")));
 }
 
 } // namespace

@@ -36,22 +36,17 @@ namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::ui;
 
+using gc::ui::test::Find;
+
 namespace {
 
-template <typename T> T* Named(QWidget* root, const QString& name) {
-    for (T* w : root->findChildren<T*>())
-        if (w->accessibleName() == name) return w;
-    ADD_FAILURE() << "no control named " << name.toStdString();
-    return nullptr;
-}
-
 QString Text(QWidget* root, const QString& name) {
-    QLineEdit* e = Named<QLineEdit>(root, name);
+    QLineEdit* e = Find<QLineEdit>(root, name);
     return e ? e->text() : QStringLiteral("<missing>");
 }
 
 void Click(QWidget* root, const QString& name) {
-    if (QPushButton* b = Named<QPushButton>(root, name)) b->click();
+    if (QPushButton* b = Find<QPushButton>(root, name)) b->click();
 }
 
 void Mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at) {
@@ -141,7 +136,7 @@ TEST_F(PlotsTest, MainPlotCursor) {
     Load(0, SymmetricTaps(32));
     MainPlotPanel panel(ws_, dialogs_, nullptr);
     panel.RefreshMainPlot();
-    PlotArea* area = Named<PlotArea>(&panel, "АЧХ канала");
+    PlotArea* area = Find<PlotArea>(&panel, "АЧХ канала");
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->size(), QSize(257, 240));
 
@@ -201,11 +196,11 @@ TEST_F(PlotsTest, MainPlotDeferredDrawAndNames) {
     EXPECT_EQ(panel.Plot()->View().curves.size(), 1u);
     EXPECT_EQ(panel.Plot()->FrequencyLabelText(3), "50.000");
     for (const char* name : {"*2", "/2", "max", "=1"}) {
-        Named<QPushButton>(&panel, QStringLiteral("АЧХ канала: z ") + QString::fromLatin1(name));
-        Named<QPushButton>(&panel, QStringLiteral("АЧХ канала: y ") + QString::fromLatin1(name));
+        Find<QPushButton>(&panel, QStringLiteral("АЧХ канала: z ") + QString::fromLatin1(name));
+        Find<QPushButton>(&panel, QStringLiteral("АЧХ канала: y ") + QString::fromLatin1(name));
     }
-    Named<QPushButton>(&panel, "АЧХ канала: PNG…");
-    Named<QPushButton>(&panel, "АЧХ канала: CSV…");
+    Find<QPushButton>(&panel, "АЧХ канала: PNG…");
+    Find<QPushButton>(&panel, "АЧХ канала: CSV…");
 }
 
 TEST_F(PlotsTest, CsvAndPngExportsReadBack) {
@@ -262,7 +257,7 @@ TEST_F(PlotsTest, CicWindowNormalAndFoldedViews) {
     EXPECT_EQ(cic.DeferredDrawTimer()->interval(), 200);
     cic.Open();
     EXPECT_TRUE(cic.DeferredDrawTimer()->isActive());
-    PlotArea* area = Named<PlotArea>(&cic, "CIC Фильтр");
+    PlotArea* area = Find<PlotArea>(&cic, "CIC Фильтр");
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(area->size(), QSize(256, 240));
     EXPECT_EQ(cic.Plot()->View().bandEdgeX, 64); // 256 * z / R
@@ -283,7 +278,7 @@ TEST_F(PlotsTest, CicWindowNormalAndFoldedViews) {
     Mouse(&cic, QEvent::MouseButtonRelease, Qt::LeftButton, {1, 1});
     EXPECT_EQ(area->CursorX(), -1);
 
-    QCheckBox* alias = Named<QCheckBox>(&cic, "Alias");
+    QCheckBox* alias = Find<QCheckBox>(&cic, "Alias");
     ASSERT_NE(alias, nullptr);
     alias->setChecked(true);
     const PlotView& v = cic.Plot()->View();
@@ -346,16 +341,16 @@ TEST_F(PlotsTest, PfirTapsViewOfA64TapFilter) {
     pfir.Open();
     EXPECT_EQ(pfir.accessibleName(), "PFIR Фильтр");
     EXPECT_EQ(pfir.DeferredDrawTimer()->interval(), 100);
-    PlotArea* area = Named<PlotArea>(&pfir, "PFIR Фильтр");
+    PlotArea* area = Find<PlotArea>(&pfir, "PFIR Фильтр");
     ASSERT_NE(area, nullptr);
     EXPECT_EQ(pfir.Plot()->FrequencyLabelText(3), "3.125"); // Fs / R = 6.25 MHz, half of it
     EXPECT_EQ(pfir.Plot()->View().bandEdgeX, 256);
 
-    Named<QCheckBox>(&pfir, "IR")->setChecked(true);
-    QLineEdit* stretch = Named<QLineEdit>(&pfir, "PFIR Фильтр: z");
+    Find<QCheckBox>(&pfir, "IR")->setChecked(true);
+    QLineEdit* stretch = Find<QLineEdit>(&pfir, "PFIR Фильтр: z");
     EXPECT_TRUE(stretch->isHidden());
-    EXPECT_TRUE(Named<QPushButton>(&pfir, "PFIR Фильтр: z *2")->isHidden());
-    EXPECT_FALSE(Named<QPushButton>(&pfir, "PFIR Фильтр: <")->isHidden());
+    EXPECT_TRUE(Find<QPushButton>(&pfir, "PFIR Фильтр: z *2")->isHidden());
+    EXPECT_FALSE(Find<QPushButton>(&pfir, "PFIR Фильтр: <")->isHidden());
     EXPECT_EQ(pfir.Plot()->FrequencyLabelText(0), "64");
     EXPECT_EQ(pfir.Plot()->DenominatorText(0), "");
     EXPECT_EQ(pfir.Plot()->LevelLabelText(0).toInt(), 100 + 31 * 37);
@@ -372,7 +367,7 @@ TEST_F(PlotsTest, PfirTapsViewOfA64TapFilter) {
     EXPECT_EQ(Text(&pfir, "PFIR Фильтр: уровень"), QString::number(ws_.filters[0].PfirTaps[31]));
     EXPECT_EQ(area->CursorY(), -1);
 
-    Named<QCheckBox>(&pfir, "IR")->setChecked(false);
+    Find<QCheckBox>(&pfir, "IR")->setChecked(false);
     EXPECT_FALSE(stretch->isHidden());
     EXPECT_EQ(pfir.Plot()->FrequencyLabelText(0), "0.781");
 }
@@ -382,8 +377,8 @@ TEST_F(PlotsTest, PfirAllZeroFilterDrawsAFlatLine) {
     TPFIRForm pfir(ws_, dialogs_);
     pfir.Open();
     EXPECT_EQ(Text(&pfir, "PFIR Фильтр: z"), "1");
-    Named<QCheckBox>(&pfir, "IR")->setChecked(true);
-    const QImage image = Named<PlotArea>(&pfir, "PFIR Фильтр")->grab().toImage();
+    Find<QCheckBox>(&pfir, "IR")->setChecked(true);
+    const QImage image = Find<PlotArea>(&pfir, "PFIR Фильтр")->grab().toImage();
     for (int x = 0; x < 64; ++x)
         EXPECT_EQ(image.pixel(x, 0), qRgb(0, 0, 0)) << x;
     EXPECT_EQ(CurveColumns(image).back(), 63);

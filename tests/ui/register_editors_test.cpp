@@ -18,16 +18,10 @@
 
 using namespace gc;
 using namespace gc::ui;
+using gc::ui::test::Find;
 using gc::ui::test::ScriptedDialogs;
 
 namespace {
-
-QLineEdit* EditNamed(QWidget* window, const QString& name) {
-    for (QLineEdit* e : window->findChildren<QLineEdit*>())
-        if (e->accessibleName() == name) return e;
-    ADD_FAILURE() << "no edit named " << name.toStdString();
-    return nullptr;
-}
 
 void PressEnter(QLineEdit* edit) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
@@ -41,7 +35,7 @@ void LoseFocus(QLineEdit* edit) {
 
 // Types `text` into the edit named `name` and presses Enter there.
 void Enter(QWidget* window, const QString& name, const QString& text) {
-    QLineEdit* e = EditNamed(window, name);
+    QLineEdit* e = Find<QLineEdit>(window, name);
     ASSERT_NE(e, nullptr);
     e->setText(text);
     PressEnter(e);
@@ -110,11 +104,11 @@ TEST(RegisterEditors, ShowingFillsEveryEdit) {
     f.ws.store.ch[2].agc_freeze = 0;
     TAGC w(f.ws, f.dialogs);
     w.show();
-    EXPECT_EQ(EditNamed(&w, "agc_freeze C")->text(), "0");
-    EXPECT_EQ(EditNamed(&w, "agc_freeze D")->text(), "1");
-    EXPECT_EQ(EditNamed(&w, "gain_half A")->text(),
+    EXPECT_EQ(Find<QLineEdit>(&w, "agc_freeze C")->text(), "0");
+    EXPECT_EQ(Find<QLineEdit>(&w, "agc_freeze D")->text(), "1");
+    EXPECT_EQ(Find<QLineEdit>(&w, "gain_half A")->text(),
               "65535"); // -1 in a signed field, shown unsigned
-    EXPECT_EQ(EditNamed(&w, "gain_rnd B")->text(), "4");
+    EXPECT_EQ(Find<QLineEdit>(&w, "gain_rnd B")->text(), "4");
 }
 
 // 65535 and -1 both store 0xffff; the row's display decides how it reads back.
@@ -149,7 +143,7 @@ TEST(RegisterEditors, EnterStoresLow16BitsAndShowsThemSignedOrUnsigned) {
         w->RefreshEdits();
         Enter(w.get(), c.name, c.typed);
         EXPECT_EQ(c.field(f.ws.store), c.typed == std::string("70000") ? 70000 : 0xffff);
-        EXPECT_EQ(EditNamed(w.get(), c.name)->text(), c.shown);
+        EXPECT_EQ(Find<QLineEdit>(w.get(), c.name)->text(), c.shown);
         EXPECT_TRUE(f.dialogs.errors.isEmpty());
     }
 }
@@ -158,7 +152,7 @@ TEST(RegisterEditors, FocusLossStoresAndShowsTheStoredValue) {
     Fixture f;
     TCicAndMix w(f.ws, f.dialogs);
     w.RefreshEdits();
-    QLineEdit* e = EditNamed(&w, "freq_mid C");
+    QLineEdit* e = Find<QLineEdit>(&w, "freq_mid C");
     e->setText(" +0012 ");
     LoseFocus(e);
     EXPECT_EQ(f.ws.store.cic[2].freq_mid, 12);
@@ -170,11 +164,11 @@ TEST(RegisterEditors, ABadTextStoresTheEditsBeforeItAndStaysVisible) {
     TAGC w(f.ws, f.dialogs);
     w.RefreshEdits();
     // Table order is channel by channel: A's rows, then B's, ...
-    EditNamed(&w, "agc_Dsat A")->setText("11");
-    EditNamed(&w, "agc_min B")->setText("22");
-    EditNamed(&w, "agc_max B")->setText("abc");
-    EditNamed(&w, "agc_min D")->setText("33");
-    PressEnter(EditNamed(&w, "agc_min D"));
+    Find<QLineEdit>(&w, "agc_Dsat A")->setText("11");
+    Find<QLineEdit>(&w, "agc_min B")->setText("22");
+    Find<QLineEdit>(&w, "agc_max B")->setText("abc");
+    Find<QLineEdit>(&w, "agc_min D")->setText("33");
+    PressEnter(Find<QLineEdit>(&w, "agc_min D"));
 
     EXPECT_EQ(f.ws.store.ch[0].agc_Dsat, 11);
     EXPECT_EQ(f.ws.store.ch[1].agc_min, 22);
@@ -182,14 +176,14 @@ TEST(RegisterEditors, ABadTextStoresTheEditsBeforeItAndStaysVisible) {
     ASSERT_EQ(f.dialogs.errors.size(), 1);
     EXPECT_EQ(f.dialogs.errors[0], "'abc' is not a valid integer value");
     // No refresh: what was typed stays.
-    EXPECT_EQ(EditNamed(&w, "agc_max B")->text(), "abc");
-    EXPECT_EQ(EditNamed(&w, "agc_min D")->text(), "33");
+    EXPECT_EQ(Find<QLineEdit>(&w, "agc_max B")->text(), "abc");
+    EXPECT_EQ(Find<QLineEdit>(&w, "agc_min D")->text(), "33");
 
     // The error repeats until the text is corrected.
-    LoseFocus(EditNamed(&w, "agc_min D"));
+    LoseFocus(Find<QLineEdit>(&w, "agc_min D"));
     EXPECT_EQ(f.dialogs.errors.size(), 2);
-    EditNamed(&w, "agc_max B")->setText("5");
-    PressEnter(EditNamed(&w, "agc_max B"));
+    Find<QLineEdit>(&w, "agc_max B")->setText("5");
+    PressEnter(Find<QLineEdit>(&w, "agc_max B"));
     EXPECT_EQ(f.dialogs.errors.size(), 2);
     EXPECT_EQ(f.ws.store.ch[1].agc_max, 5);
     EXPECT_EQ(f.ws.store.ch[3].agc_min, 33);
@@ -223,7 +217,7 @@ TEST(RegisterEditors, TheErrorBoxTakingTheFocusDoesNotStoreAgain) {
     FocusStealingDialogs dialogs;
     TFirCont w(ws, dialogs);
     w.RefreshEdits();
-    dialogs.edit = EditNamed(&w, "acc_cnt B");
+    dialogs.edit = Find<QLineEdit>(&w, "acc_cnt B");
     dialogs.edit->setText("1.5");
     PressEnter(dialogs.edit);
     EXPECT_EQ(dialogs.errors, 1);
@@ -235,8 +229,8 @@ TEST(RegisterEditors, MovingTheFocusStoresAndKeepsTheNextEditAsItIs) {
     TOutputForm w(f.ws, f.dialogs);
     w.show();
     QApplication::setActiveWindow(&w);
-    QLineEdit* from = EditNamed(&w, "routf_bits A");
-    QLineEdit* to = EditNamed(&w, "routf_bits B");
+    QLineEdit* from = Find<QLineEdit>(&w, "routf_bits A");
+    QLineEdit* to = Find<QLineEdit>(&w, "routf_bits B");
     from->setFocus(Qt::OtherFocusReason);
     from->setText("12");
     to->setCursorPosition(0);
@@ -254,8 +248,8 @@ TEST(RegisterEditors, TxPatGenColumnsReachTheirOwnChannel) {
     Enter(&w, "tx_pat_gen C", "3");
     EXPECT_EQ(f.ws.store.ch[2].tx_pat_gen, 3);
     EXPECT_EQ(f.ws.store.ch[0].tx_pat_gen, 0);
-    EXPECT_EQ(EditNamed(&w, "tx_pat_gen A")->text(), "0");
-    EXPECT_EQ(EditNamed(&w, "tx_pat_gen C")->text(), "3");
+    EXPECT_EQ(Find<QLineEdit>(&w, "tx_pat_gen A")->text(), "0");
+    EXPECT_EQ(Find<QLineEdit>(&w, "tx_pat_gen C")->text(), "3");
 }
 
 TEST(RegisterEditors, SumRowsStoreIntoTheirOwnFieldsOnly) {
@@ -269,8 +263,8 @@ TEST(RegisterEditors, SumRowsStoreIntoTheirOwnFieldsOnly) {
     Enter(&w, "sum_of_Ia", "300");
     EXPECT_EQ(f.ws.store.sum_qb, -5);
     EXPECT_EQ(f.ws.store.sum_of_Ia, 300);
-    EXPECT_EQ(EditNamed(&w, "sum_qb")->text(), "-5");
-    EXPECT_EQ(EditNamed(&w, "toutf_xmt_AB")->text(), "65535");
+    EXPECT_EQ(Find<QLineEdit>(&w, "sum_qb")->text(), "-5");
+    EXPECT_EQ(Find<QLineEdit>(&w, "toutf_xmt_AB")->text(), "65535");
 
     // Everything but the two sum_ fields is as it was.
     EXPECT_EQ(ChangedFields(before, f.ws.store),
@@ -289,22 +283,22 @@ TEST(RegisterEditors, PseudoRegistersShowTheirOwnFieldsAndNeverStore) {
     s.freq = {-12.5f, 0.0f, 0.0f, 1.0f};
     TPseudoReg w(f.ws, f.dialogs);
     w.RefreshEdits();
-    EXPECT_EQ(EditNamed(&w, "tout_sumin")->text(), "7");
-    EXPECT_EQ(EditNamed(&w, "splitiq")->text(), "1");
-    EXPECT_EQ(EditNamed(&w, "bypass_mix A")->text(), "2");
-    EXPECT_EQ(EditNamed(&w, "sumtap A")->text(), "100000");
-    EXPECT_EQ(EditNamed(&w, "sumtap B")->text(), "-70000");
-    EXPECT_EQ(EditNamed(&w, "sumtap C")->text(), "2147483647");
-    EXPECT_EQ(EditNamed(&w, "sumtap D")->text(), "-1");
-    EXPECT_EQ(EditNamed(&w, "gain A")->text(), "1.500");
-    EXPECT_EQ(EditNamed(&w, "gain B")->text(), "0.063");
-    EXPECT_EQ(EditNamed(&w, "gain D")->text(), "123.460"); // 5 significant digits
-    EXPECT_EQ(EditNamed(&w, "fck")->text(), "80.000000");
-    EXPECT_EQ(EditNamed(&w, "freq A")->text(), "-12.500000");
-    EXPECT_EQ(EditNamed(&w, "ncoefs B")->text(), "127");
+    EXPECT_EQ(Find<QLineEdit>(&w, "tout_sumin")->text(), "7");
+    EXPECT_EQ(Find<QLineEdit>(&w, "splitiq")->text(), "1");
+    EXPECT_EQ(Find<QLineEdit>(&w, "bypass_mix A")->text(), "2");
+    EXPECT_EQ(Find<QLineEdit>(&w, "sumtap A")->text(), "100000");
+    EXPECT_EQ(Find<QLineEdit>(&w, "sumtap B")->text(), "-70000");
+    EXPECT_EQ(Find<QLineEdit>(&w, "sumtap C")->text(), "2147483647");
+    EXPECT_EQ(Find<QLineEdit>(&w, "sumtap D")->text(), "-1");
+    EXPECT_EQ(Find<QLineEdit>(&w, "gain A")->text(), "1.500");
+    EXPECT_EQ(Find<QLineEdit>(&w, "gain B")->text(), "0.063");
+    EXPECT_EQ(Find<QLineEdit>(&w, "gain D")->text(), "123.460"); // 5 significant digits
+    EXPECT_EQ(Find<QLineEdit>(&w, "fck")->text(), "80.000000");
+    EXPECT_EQ(Find<QLineEdit>(&w, "freq A")->text(), "-12.500000");
+    EXPECT_EQ(Find<QLineEdit>(&w, "ncoefs B")->text(), "127");
 
     const RegisterFieldStore before = s;
-    QLineEdit* e = EditNamed(&w, "fir_dec A");
+    QLineEdit* e = Find<QLineEdit>(&w, "fir_dec A");
     EXPECT_TRUE(e->isReadOnly());
     e->setText("9");
     PressEnter(e);

@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <deque>
 #include <ostream>
 
@@ -23,6 +25,13 @@ template <class T> T* Named(QWidget* root, const QString& name) {
     for (T* w : root->findChildren<T*>())
         if (w->accessibleName() == name) return w;
     return nullptr;
+}
+
+// The same, reported as a test failure when there is none.
+template <class T = QWidget> T* Find(QWidget* root, const QString& name) {
+    T* w = Named<T>(root, name);
+    if (w == nullptr) ADD_FAILURE() << "no control named " << name.toStdString();
+    return w;
 }
 
 // Answers file dialogs from a queue (an empty answer is a cancel) and records every question.
