@@ -52,25 +52,6 @@ QString ColourText(FitColour colour) {
     return QStringLiteral("возможна большая длина");
 }
 
-void PaintPanel(QLineEdit* panel, const QColor& colour) {
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Base, colour);
-    p.setColor(QPalette::Window, colour);
-    panel->setPalette(p);
-}
-
-QColor FitQColor(FitColour colour) {
-    switch (colour) {
-    case FitColour::Red:
-        return Qt::red;
-    case FitColour::Yellow:
-        return Qt::yellow;
-    case FitColour::ButtonFace:
-        break;
-    }
-    return QApplication::palette().color(QPalette::Button);
-}
-
 QPolygon Polyline(const std::vector<int32_t>& rows) {
     QPolygon line;
     line.reserve(static_cast<qsizetype>(rows.size()));
@@ -333,8 +314,8 @@ void TDesignDialog::ShowResult() {
     attenPanel_->setText(designed ? QString::number(r.figures.stopbandAttenuationDb, 'f', 2)
                                   : QString());
     colourPanel_->setText(designed ? ColourText(r.colour) : QString());
-    PaintPanel(colourPanel_,
-               designed ? FitQColor(r.colour) : QApplication::palette().color(QPalette::Window));
+    SetPanelColour(colourPanel_, designed ? FitQColor(r.colour)
+                                          : QApplication::palette().color(QPalette::Window));
     messagePanel_->setText(QString::fromStdString(r.message));
     messagePanel_->setCursorPosition(0);
     saveButton_->setEnabled(r.ok() && designedFor_.channel >= 0);

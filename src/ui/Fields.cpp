@@ -6,6 +6,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -140,6 +141,25 @@ void FollowFocusRequests(QWidget* window) {
             window->activateWindow();
         }
     });
+}
+
+void SetPanelColour(QLineEdit* panel, const QColor& colour) {
+    QPalette p = panel->palette();
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Window, colour);
+    panel->setPalette(p);
+}
+
+QColor FitQColor(FitColour colour) {
+    switch (colour) {
+    case FitColour::Red:
+        return Qt::red;
+    case FitColour::Yellow:
+        return Qt::yellow;
+    case FitColour::ButtonFace:
+        break;
+    }
+    return QApplication::palette().color(QPalette::Button);
 }
 
 void SetLabelText(QLabel* label, const QString& text) {

@@ -4,6 +4,9 @@
 // and desktop automation find the controls by.
 #pragma once
 
+#include "filters/ChannelFilter.h"
+
+#include <QColor>
 #include <QString>
 
 #include <cstdint>
@@ -52,6 +55,11 @@ QLabel* AttachBuddy(QComboBox* list, const QString& name, bool visible = false);
 void InstallWindowRoles();
 // A control that automation gives the focus brings its (shown) window forward.
 void FollowFocusRequests(QWidget* window);
+
+// A panel's background (a read-only line edit shows its Base colour).
+void SetPanelColour(QLineEdit* panel, const QColor& colour);
+// The colour a channel's fit is shown in: red, yellow, or the button face.
+QColor FitQColor(FitColour colour);
 
 // A label whose text is also in its accessible description, for labels that carry a name.
 void SetLabelText(QLabel* label, const QString& text);

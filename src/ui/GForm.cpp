@@ -47,28 +47,13 @@ QString Text(const std::string& s) {
     return QString::fromStdString(s);
 }
 
-QString Kilo(double hz) {
-    return Fixed(hz / 1000.0, 8, 3) + QStringLiteral(" кГц");
+// "<what> <path> не записан: <why>" for the error box.
+QString NotWritten(const QString& what, const std::filesystem::path& path, const std::string& why) {
+    return QStringLiteral("%1 %2 не записан: %3").arg(what, Text(path.string()), Text(why));
 }
 
-// A panel's background in a fit colour.
-void PaintFit(QLineEdit* panel, FitColour colour) {
-    QPalette p = panel->palette();
-    QColor c;
-    switch (colour) {
-    case FitColour::Red:
-        c = Qt::red;
-        break;
-    case FitColour::Yellow:
-        c = Qt::yellow;
-        break;
-    case FitColour::ButtonFace:
-        c = QApplication::palette().color(QPalette::Button);
-        break;
-    }
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    panel->setPalette(p);
+QString Kilo(double hz) {
+    return Fixed(hz / 1000.0, 8, 3) + QStringLiteral(" кГц");
 }
 
 // Shows the widget while `on`, keeping a hidden control hidden without touching others.
@@ -639,8 +624,7 @@ bool TGForm::CommitControls() {
     if (!readInt(deviationEdit_, s.Deviation)) return false;
     if (!readInt(sckDivEdit_, s.sck_div)) return false;
     if (!readReal(scaleFirEdit_, s.scaleFir)) return false;
-    for (ChannelRecord& record : ws_.store.ch)
-        record.sck_div = static_cast<uint16_t>(s.sck_div & 0xFFFF);
+    CopySckDivIntoChannels(ws_);
     return true;
 }
 
@@ -681,13 +665,12 @@ void TGForm::RefreshMainWindow() {
     ncoEdit_->setText(QString::number(s.FreqNCO[c]));
     ncoPanel_->setText(Kilo(s.FreqNCO[c]));
     fileNamePanel_->setText(Text(s.PfirFileName(ch)));
-    PaintFit(fileNamePanel_, filter.colour);
+    SetPanelColour(fileNamePanel_, FitQColor(filter.colour));
     SetIndexQuietly(firDecList_, s.FirDec[c] - 1);
     pfirGainPanel_->setText(Fixed(filter.summary.dcGain, 5, 3));
     cicGain_[c] = UpdateCicGain(ws_, ch); // 8
     cicGainPanel_->setText(Fixed(cicGain_[c], 5, 3));
-    s.TotalDecimation[c] = // 9
-        static_cast<int32_t>(static_cast<int64_t>(s.CicDec[c]) * s.FirDec[c]);
+    UpdateTotalDecimation(ws_, ch);                  // 9
     phaseEdit_->setText(Fixed(s.PhaseNCO[c], 4, 3)); // 10
     tdmBox_->setChecked(s.EnableTDM != 0);
     gainEdit_->setText(Fixed(s.Gain[c], 5, 2));
@@ -695,12 +678,7 @@ void TGForm::RefreshMainWindow() {
     SetIndexQuietly(syncModeList_, s.sync_mode);
     if (s.InpADC[c] >= 0 && s.InpADC[c] < 4)
         adcButtons_[static_cast<size_t>(s.InpADC[c])]->setChecked(true);
-    // A total decimation of 0 (a damaged file) gives no rate rather than a division by zero.
-    s.OutputRate[c] =
-        s.TotalDecimation[c] != 0 // 11
-            ? static_cast<float>(s.SystemClock) / static_cast<float>(s.TotalDecimation[c])
-            : 0.0f;
-    outputRatePanel_->setText(Kilo(s.OutputRate[c]));
+    outputRatePanel_->setText(Kilo(UpdateOutputRate(ws_, ch))); // 11
     overallGainPanel_->setText(Fixed(OverallGainOf(ws_, ch, cicGain_[c]), 5, 2));
     const std::string shiftError = Recompute(ws_);               // 12
     pfirGainPanel_->setText(Fixed(filter.summary.dcGain, 5, 3)); // 13
@@ -814,15 +792,20 @@ void TGForm::OpenWindow(ModelWindow* window) {
 
 // ---------------------------------------------------------------- start-up and shutdown
 
+void TGForm::ApplyModuleTypeToControls() {
+    enbWrite_->setEnabled(false);
+    const bool inputs23 = ModuleOf(ws_.moduleType).adcInputs23;
+    adcButtons_[2]->setVisible(inputs23);
+    adcButtons_[3]->setVisible(inputs23);
+}
+
 void TGForm::FormShow() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const StartUpResult r = RunStartUp(ws_);
     const DdcSettings& s = ws_.settings;
     const ModuleInfo& module = ModuleOf(ws_.moduleType);
     setWindowTitle(QStringLiteral("Конфигуратор DDC GC5016 для ") + QString::fromUtf8(module.name));
-    enbWrite_->setEnabled(false);
-    adcButtons_[2]->setVisible(module.adcInputs23);
-    adcButtons_[3]->setVisible(module.adcInputs23);
+    ApplyModuleTypeToControls();
     {
         const QSignalBlocker block(modeList_);
         modeList_->clear();
@@ -856,10 +839,7 @@ void TGForm::ReadSettings() {
     if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ReadResult r = ReadConfiguration(ws_, path.toStdString());
-    const ModuleInfo& module = ModuleOf(ws_.moduleType);
-    enbWrite_->setEnabled(false);
-    adcButtons_[2]->setVisible(module.adcInputs23);
-    adcButtons_[3]->setVisible(module.adcInputs23);
+    ApplyModuleTypeToControls();
     QApplication::restoreOverrideCursor();
     ShowCoefficientErrors(r.coefficientErrors);
     ShowShiftError(r.shiftError);
@@ -890,11 +870,10 @@ void TGForm::WriteSettings() {
     QApplication::restoreOverrideCursor();
     QStringList failures;
     if (!r.settingsWritten)
-        failures
-            << QStringLiteral("Файл настроек %1 не записан: %2").arg(path, Text(r.settingsError));
+        failures << NotWritten(QStringLiteral("Файл настроек"), path.toStdString(),
+                               r.settingsError);
     if (!r.programWritten)
-        failures << QStringLiteral("Файл программы %1 не записан: %2")
-                        .arg(Text(r.programPath.string()), Text(r.programError));
+        failures << NotWritten(QStringLiteral("Файл программы"), r.programPath, r.programError);
     if (!failures.isEmpty()) dialogs_.Error(this, failures.join(QLatin1Char('\n')));
     RefreshMainWindow();
 }
@@ -928,20 +907,16 @@ namespace {
 // A count panel: red when the count is not 0, the window's normal colour otherwise.
 void ShowCount(QLineEdit* panel, int count) {
     panel->setText(QString::number(count));
-    QPalette p = panel->palette();
-    const QColor c = count != 0 ? QColor(Qt::red) : QApplication::palette().color(QPalette::Window);
-    p.setColor(QPalette::Base, c);
-    p.setColor(QPalette::Window, c);
-    panel->setPalette(p);
+    SetPanelColour(panel,
+                   count != 0 ? QColor(Qt::red) : QApplication::palette().color(QPalette::Window));
 }
 
 } // namespace
 
 void TGForm::WriteTable() {
-    if (!WriteRegisterTableOf(ws_, ws_.workDir / "exper.tbl"))
-        dialogs_.Error(this, QStringLiteral("Файл %1 не записан: %2")
-                                 .arg(Text((ws_.workDir / "exper.tbl").string()),
-                                      Text(WriteFailureReason(ws_.workDir / "exper.tbl"))));
+    const std::filesystem::path table = ws_.workDir / "exper.tbl";
+    if (!WriteRegisterTableOf(ws_, table))
+        dialogs_.Error(this, NotWritten(QStringLiteral("Файл"), table, WriteFailureReason(table)));
 }
 
 void TGForm::ReadTable() {
@@ -998,8 +973,8 @@ void TGForm::Gc101ToPrg() {
             this,
             QStringLiteral("Файл %1 не может быть прочитан; файл программы не записан").arg(path));
     else if (!r.written)
-        dialogs_.Error(this, QStringLiteral("Файл программы %1 не записан: %2")
-                                 .arg(Text(prg.string()), Text(WriteFailureReason(prg))));
+        dialogs_.Error(this,
+                       NotWritten(QStringLiteral("Файл программы"), prg, WriteFailureReason(prg)));
 }
 
 void TGForm::ReadBeRamPages() {
@@ -1021,9 +996,8 @@ void TGForm::WriteFilter() {
         return;
     }
     if (!r.written && !r.files.empty())
-        dialogs_.Error(this, QStringLiteral("Файл %1 не записан: %2")
-                                 .arg(Text(r.files.front().string()),
-                                      Text(WriteFailureReason(r.files.front()))));
+        dialogs_.Error(this, NotWritten(QStringLiteral("Файл"), r.files.front(),
+                                        WriteFailureReason(r.files.front())));
     if (r.chirp) {
         // The sums come as II, QQ, I, Q; the fields stand as I, Q, II, QQ.
         const auto sums = r.chirp->SumTexts();

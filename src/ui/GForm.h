@@ -103,6 +103,7 @@ class TGForm : public QWidget {
     void ShowCoefficientErrors(const std::vector<std::vector<std::string>>& errors);
     void ShowShiftError(const std::string& error);
     void ApplyDebugVisibility();
+    void ApplyModuleTypeToControls(); // EnbWrite disabled, ADC inputs 2 and 3 by module type
     void RunWithTool(const std::function<void()>& work);
     void RefreshOpenWindows();
     int Channel() const;

@@ -55,14 +55,10 @@ std::string Recompute(Workspace& ws) {
     return r.ok ? std::string() : r.error;
 }
 
-namespace {
-
 void CopySckDivIntoChannels(Workspace& ws) {
     for (ChannelRecord& record : ws.store.ch)
         record.sck_div = static_cast<uint16_t>(ws.settings.sck_div & 0xFFFF);
 }
-
-} // namespace
 
 StartUpResult RunStartUp(Workspace& ws, const fs::path& settingsPath) {
     StartUpResult result;

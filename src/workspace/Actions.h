@@ -25,6 +25,10 @@ MessageLines LoadChannel(Workspace& ws, int channel, const std::filesystem::path
 // Loads the four channels from FILTERS/ in channel order.
 std::vector<MessageLines> LoadAllChannels(Workspace& ws);
 
+// The low 16 bits of the sck_div setting into the sck_div field of every channel record (at
+// start-up and at every commit of the main window).
+void CopySckDivIntoChannels(Workspace& ws);
+
 // The register computation on the current model; an empty result, or the conversion message of
 // the manual shift field.
 std::string Recompute(Workspace& ws);

@@ -94,6 +94,21 @@ float UpdateCicGain(Workspace& ws, int channel) {
     return r.residualGain;
 }
 
+void UpdateTotalDecimation(Workspace& ws, int channel) {
+    DdcSettings& s = ws.settings;
+    const auto c = static_cast<size_t>(channel & 3);
+    s.TotalDecimation[c] = static_cast<int32_t>(static_cast<int64_t>(s.CicDec[c]) * s.FirDec[c]);
+}
+
+float UpdateOutputRate(Workspace& ws, int channel) {
+    DdcSettings& s = ws.settings;
+    const auto c = static_cast<size_t>(channel & 3);
+    s.OutputRate[c] = s.TotalDecimation[c] != 0 ? static_cast<float>(s.SystemClock) /
+                                                      static_cast<float>(s.TotalDecimation[c])
+                                                : 0.0f;
+    return s.OutputRate[c];
+}
+
 double OverallGainOf(const Workspace& ws, int channel, float cicGain) {
     const auto c = static_cast<size_t>(channel & 3);
     return static_cast<double>(cicGain) * 0.5 * static_cast<double>(ws.filters[c].summary.dcGain) *

@@ -54,6 +54,11 @@ bool ReadRegisterTableIntoSettings(Workspace& ws, const std::filesystem::path& p
 // cic_shift field, and the residual gain is what the CIC gain panel shows.
 float UpdateCicGain(Workspace& ws, int channel);
 
+// The channel's TotalDecimation (CicDec x FirDec) and, from it, its OutputRate (the clock over
+// it, as a 32-bit real; 0 for a total of 0 from a damaged file rather than a division by zero).
+void UpdateTotalDecimation(Workspace& ws, int channel);
+float UpdateOutputRate(Workspace& ws, int channel);
+
 // The overall gain shown: CIC gain x 0.5 (mixer) x PFIR DC gain x output gain.
 double OverallGainOf(const Workspace& ws, int channel, float cicGain);
 
