@@ -19,11 +19,12 @@ namespace gc::app {
 
 class StartupProbe final : public QObject {
   public:
-    explicit StartupProbe(QString target) : target_(std::move(target)) {}
+    StartupProbe(QString target, QObject* owner) : QObject(owner), target_(std::move(target)) {}
 
+    // The application owns the probe, so it goes with it and leak checks stay clean.
     static void InstallIfAsked(QApplication& app, const QString& target) {
         if (qEnvironmentVariableIsEmpty("GC5016CFG_STARTUP_PROBE")) return;
-        app.installEventFilter(new StartupProbe(target));
+        app.installEventFilter(new StartupProbe(target, &app));
     }
 
   protected:

@@ -301,7 +301,7 @@ RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
     }
 
     // 8. Sync sources.
-    CopySyncSources(st, s, {source(0), source(1), source(2), source(3)});
+    CopySyncSources(st, s);
 
     // 9. PFIR address generators.
     for (int c = 0; c < kChannels; ++c) {

@@ -10,11 +10,10 @@ uint16_t Low16(int32_t v) {
 
 } // namespace
 
-void CopySyncSources(RegisterFieldStore& store, const DdcSettings& settings,
-                     const std::array<int, kChannels>& sourceOf) {
+void CopySyncSources(RegisterFieldStore& store, const DdcSettings& settings) {
     store.soB_sync = Low16(settings.soB_sync);
     for (int c = 0; c < kChannels; ++c) {
-        const int src = sourceOf[c] >= 0 && sourceOf[c] < kChannels ? sourceOf[c] : c;
+        const auto src = static_cast<size_t>(SourceChannel(settings, c));
         CicMixBlock& b = store.cic[c];
         ChannelRecord& r = store.ch[c];
         b.freq_sync = Low16(settings.freq_sync[src]);

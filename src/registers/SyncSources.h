@@ -43,15 +43,13 @@ inline constexpr std::array<SyncChannelSetting, 11> kSyncChannelSettings{{
     {"sck_sync", &DdcSettings::sck_sync},
 }};
 
-// Channel c's sync register fields take the settings of channel sourceOf[c] (the low 16 bits);
-// soB_sync goes into its chip-wide field. A source outside 0..3 is taken as c itself.
-void CopySyncSources(RegisterFieldStore& store, const DdcSettings& settings,
-                     const std::array<int, kChannels>& sourceOf);
-
-// Every channel's sync register fields from its own settings.
-inline void CopySyncSources(RegisterFieldStore& store, const DdcSettings& settings) {
-    CopySyncSources(store, settings, {0, 1, 2, 3});
-}
+// The sync sources into the register fields as the register computation makes them: soB_sync
+// into its chip-wide field, and each channel's eleven fields from the settings of its source
+// channel (the low 16 bits). In "SplitIQ" and "Double rate" channels B and D run on A's and C's
+// settings, so their own sync settings are kept in the settings file but reach no register.
+// The synchronisation window makes this same copy after a choice, so which windows are open
+// never changes what the program file holds.
+void CopySyncSources(RegisterFieldStore& store, const DdcSettings& settings);
 
 // The window's presets: soB_sync and, for every channel, nco_sync, cic_sync, fir_sync and
 // sck_sync become `code`; the other sync settings keep their values.

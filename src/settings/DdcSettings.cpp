@@ -53,12 +53,13 @@ void TakeModeStore(DdcSettings& s, int32_t mode) {
     s.CicDecStep = kStep[mode];
 }
 
+} // namespace
+
 void RecomputeTotals(DdcSettings& s) {
     for (int n = 0; n < kChannels; ++n)
         s.TotalDecimation[n] =
             static_cast<int32_t>(static_cast<int64_t>(s.CicDec[n]) * s.FirDec[n]);
 }
-} // namespace
 
 void SetInputMode(DdcSettings& s, int32_t oldMode, int32_t newMode) {
     if (IntPerChannel* store = ModeStore(s, oldMode)) *store = s.CicDec;

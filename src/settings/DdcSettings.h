@@ -116,4 +116,7 @@ float CapGain(float gain);
 // Source channel of channel c: itself in Full rate, A or C in the paired modes.
 int SourceChannel(const DdcSettings& s, int channel);
 
+// TotalDecimation of every channel = CicDec x FirDec (as a 32-bit product).
+void RecomputeTotals(DdcSettings& s);
+
 } // namespace gc

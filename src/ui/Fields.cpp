@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QVariant>
 #include <QWindow>
 
 #include <cerrno>
@@ -60,6 +61,19 @@ std::optional<double> ReadRealField(const QLineEdit* edit, Dialogs& dialogs) {
     const auto v = ParseReal(edit->text());
     if (!v) dialogs.Error(edit->window(), NotRealMessage(edit->text()));
     return v;
+}
+
+namespace {
+const char* const kShownText = "gcShownText";
+} // namespace
+
+void MarkShown(QLineEdit* edit) {
+    edit->setProperty(kShownText, edit->text());
+}
+
+bool EditedSinceShown(const QLineEdit* edit) {
+    const QVariant shown = edit->property(kShownText);
+    return !shown.isValid() || shown.toString() != edit->text();
 }
 
 QString Fixed(double value, int precision, int decimals) {

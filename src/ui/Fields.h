@@ -34,6 +34,12 @@ std::optional<double> ParseReal(const QString& text);
 std::optional<int32_t> ReadIntField(const QLineEdit* edit, Dialogs& dialogs);
 std::optional<double> ReadRealField(const QLineEdit* edit, Dialogs& dialogs);
 
+// A refresh only shows, so a field that loses the focus is committed only when the user changed
+// it: MarkShown records what the window last showed, EditedSinceShown tells whether the text is
+// still that. Enter always commits; it is the user's own request.
+void MarkShown(QLineEdit* edit);
+bool EditedSinceShown(const QLineEdit* edit);
+
 // Rounded to `precision` significant digits, fixed notation with `decimals` decimals, always
 // with a decimal point.
 QString Fixed(double value, int precision, int decimals);

@@ -423,8 +423,9 @@ QWidget* TGForm::BuildDebugColumn() {
     nEdit_ = AddEdit(QStringLiteral("N"), commitRefresh);
     obkatkaBox_ = new QCheckBox(QStringLiteral("O"), this);
     SetName(obkatkaBox_, QStringLiteral("O"));
-    connect(obkatkaBox_, &QCheckBox::toggled, this,
-            [this](bool on) { ws_.settings.Obkatka = on ? 1 : 0; });
+    connect(obkatkaBox_, &QCheckBox::toggled, this, [this](bool on) {
+        if (!ws_.settings.Refreshing) ws_.settings.Obkatka = on ? 1 : 0;
+    });
     deviationEdit_ = AddEdit(QStringLiteral("Девиация"), commitRefresh);
     static const char* const kSums[4] = {"I", "Q", "II", "QQ"};
     for (size_t i = 0; i < 4; ++i)
@@ -574,7 +575,8 @@ bool TGForm::eventFilter(QObject* watched, QEvent* event) {
     if (enter || focusLost) {
         for (const auto& [edit, chain] : edits_)
             if (watched == edit) {
-                RunChain(chain);
+                // Passing through a field without typing is no edit: it commits nothing.
+                if (enter || EditedSinceShown(edit)) RunChain(chain);
                 return enter;
             }
     }
@@ -666,9 +668,10 @@ void TGForm::RefreshMainWindow() {
     ncoPanel_->setText(Kilo(s.FreqNCO[c]));
     fileNamePanel_->setText(Text(s.PfirFileName(ch)));
     SetPanelColour(fileNamePanel_, FitQColor(filter.colour));
-    SetIndexQuietly(firDecList_, s.FirDec[c] - 1);
+    // A damaged file may hold any FirDec, INT_MIN included; the list shows none outside 1..8.
+    SetIndexQuietly(firDecList_, s.FirDec[c] > 0 ? s.FirDec[c] - 1 : -1);
     pfirGainPanel_->setText(Fixed(filter.summary.dcGain, 5, 3));
-    cicGain_[c] = UpdateCicGain(ws_, ch); // 8
+    cicGain_[c] = CicGainOf(ws_, ch); // 8
     cicGainPanel_->setText(Fixed(cicGain_[c], 5, 3));
     UpdateTotalDecimation(ws_, ch);                  // 9
     phaseEdit_->setText(Fixed(s.PhaseNCO[c], 4, 3)); // 10
@@ -691,8 +694,14 @@ void TGForm::RefreshMainWindow() {
     shiftEdit_->setText(QString::number(ws_.store.ch[c].fir_shift));
     sckDivEdit_->setText(QString::number(s.sck_div));
     scaleFirEdit_->setText(Fixed(s.scaleFir, 3, 2));
+    MarkEditsShown();
     s.Refreshing = false;
     ShowShiftError(shiftError);
+}
+
+void TGForm::MarkEditsShown() {
+    for (const auto& edit : edits_)
+        MarkShown(edit.first);
 }
 
 void TGForm::RefreshOpenWindows() {
@@ -821,6 +830,7 @@ void TGForm::FormShow() {
     RefreshMainWindow();
     plot_->StartDeferredDraw();
     manualShiftEdit_->setText(QString::number(s.shiftFir));
+    MarkShown(manualShiftEdit_);
     ws_.shiftControls.shiftText = std::to_string(s.shiftFir);
     ShowShiftError(r.shiftError);
 }

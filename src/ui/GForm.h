@@ -106,6 +106,7 @@ class TGForm : public QWidget {
     void ApplyModuleTypeToControls(); // EnbWrite disabled, ADC inputs 2 and 3 by module type
     void RunWithTool(const std::function<void()>& work);
     void RefreshOpenWindows();
+    void MarkEditsShown();
     int Channel() const;
 
     Workspace& ws_;

@@ -178,7 +178,13 @@ void RegisterEditor::RefreshEdits() {
         // An unchanged text is left alone, so the edit keeps its cursor and selection: a refresh
         // after a focus change must not disturb the edit the user is about to type into.
         if (e.edit->text() != text) e.edit->setText(text);
+        MarkShown(e.edit);
     }
+}
+
+bool RegisterEditor::EditedSinceShown() const {
+    return std::any_of(edits_.begin(), edits_.end(),
+                       [](const Edit& e) { return ui::EditedSinceShown(e.edit); });
 }
 
 bool RegisterEditor::StoreEdits() {
@@ -209,8 +215,11 @@ bool RegisterEditor::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
     } else if (event->type() == QEvent::FocusOut) {
-        // A context menu opening over the edit does not leave it.
-        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) StoreAndRefresh();
+        // A context menu opening over the edit does not leave it. Leaving an edit that nobody
+        // typed into stores nothing: its texts may be older than a sync choice made meanwhile.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+            EditedSinceShown())
+            StoreAndRefresh();
     }
     return ModelWindow::eventFilter(watched, event);
 }

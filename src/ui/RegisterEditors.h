@@ -75,6 +75,8 @@ class RegisterEditor : public ModelWindow {
     QString Text(const Edit& e) const;
     // Enter or focus loss: store, then show what was stored.
     void StoreAndRefresh();
+    // Some edit's text is no longer what the last refresh showed: the user typed into it.
+    bool EditedSinceShown() const;
 
     bool editable_;
     bool storing_ = false; // a store is under way (its error box takes the focus away)

@@ -87,14 +87,13 @@ TSyncro::TSyncro(Workspace& ws, Dialogs& dialogs)
 }
 
 void TSyncro::RefreshEdits() {
-    DdcSettings& s = ws_.settings;
+    const DdcSettings& s = ws_.settings;
     refreshing_ = true;
     Show(soB_, s.soB_sync);
     for (std::size_t k = 0; k < kSyncChannelSettings.size(); ++k)
         for (int c = 0; c < kChannels; ++c)
             Show(lists_[k][c], (s.*kSyncChannelSettings[k].setting)[c]);
     refreshing_ = false;
-    CopySyncSources(ws_.store, s);
 }
 
 void TSyncro::StoreEdits() {
@@ -108,11 +107,13 @@ void TSyncro::StoreEdits() {
 void TSyncro::SelectionChanged() {
     if (refreshing_) return;
     StoreEdits();
+    CopySyncSources(ws_.store, ws_.settings);
     RefreshEdits();
 }
 
 void TSyncro::ApplyPreset(int32_t code) {
     ApplySyncPreset(ws_.settings, code);
+    CopySyncSources(ws_.store, ws_.settings);
     RefreshEdits();
 }
 

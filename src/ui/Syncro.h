@@ -1,7 +1,7 @@
 // The synchronisation window "Синхронизация" (TSyncro): the sync source of every sync input,
 // chosen per channel from drop-down lists, with the "one_shot" and "SIA" presets. It works on the
-// settings; every refresh also copies them into the sync register fields, so a choice reaches the
-// next program file at once.
+// settings; a choice or a preset also copies them into the sync register fields, exactly as the
+// register computation does, so it reaches the next program file at once. A refresh only shows.
 #pragma once
 
 #include "registers/SyncSources.h"
@@ -19,8 +19,7 @@ class TSyncro final : public ModelWindow {
   public:
     TSyncro(Workspace& ws, Dialogs& dialogs);
 
-    // Every list shows its setting (none selected for a value outside its items), then the sync
-    // settings go into the register fields.
+    // Every list shows its setting (none selected for a value outside its items).
     void RefreshEdits() override;
     // Every list's selected item index into its setting, -1 where none is selected.
     void StoreEdits();

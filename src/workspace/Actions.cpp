@@ -49,6 +49,9 @@ std::vector<MessageLines> LoadAllChannels(Workspace& ws) {
 }
 
 std::string Recompute(Workspace& ws) {
+    // The program file's summary holds every channel's total decimation, so none may be left
+    // from before an edit of another channel or a mode change.
+    RecomputeTotals(ws.settings);
     const RegisterInputs in{ws.settings, ws.filters, ws.shiftControls, ws.moduleType};
     const RegisterResult r = ComputeRegisters(ws.store, ws.pages, in);
     ws.channelMask = r.channelMask;

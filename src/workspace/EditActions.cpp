@@ -87,11 +87,8 @@ bool ReadRegisterTableIntoSettings(Workspace& ws, const fs::path& path) {
     return true;
 }
 
-float UpdateCicGain(Workspace& ws, int channel) {
-    const auto c = static_cast<size_t>(channel & 3);
-    const CicShiftResult r = CicShift(ws.store.cic_dec[c]);
-    ws.store.cic[c].cic_shift = static_cast<uint16_t>(r.shift);
-    return r.residualGain;
+float CicGainOf(const Workspace& ws, int channel) {
+    return CicShift(ws.store.cic_dec[static_cast<size_t>(channel & 3)]).residualGain;
 }
 
 void UpdateTotalDecimation(Workspace& ws, int channel) {

@@ -50,9 +50,9 @@ MessageLines ChooseCoefficientFile(Workspace& ws, const std::filesystem::path& c
 // changed) when the file cannot be opened.
 bool ReadRegisterTableIntoSettings(Workspace& ws, const std::filesystem::path& path);
 
-// After a register computation: the CIC shift of the channel's cic_dec field goes into its
-// cic_shift field, and the residual gain is what the CIC gain panel shows.
-float UpdateCicGain(Workspace& ws, int channel);
+// The residual gain of the CIC shift of the channel's cic_dec field as the last register
+// computation left it: what the CIC gain panel shows. The computation itself sets cic_shift.
+float CicGainOf(const Workspace& ws, int channel);
 
 // The channel's TotalDecimation (CicDec x FirDec) and, from it, its OutputRate (the clock over
 // it, as a 32-bit real; 0 for a total of 0 from a damaged file rather than a division by zero).

@@ -19,37 +19,46 @@ DdcSettings Distinct() {
 
 } // namespace
 
-TEST(CopySyncSources, EachChannelFromItsOwnSettings) {
-    const DdcSettings s = Distinct();
-    RegisterFieldStore st;
-    CopySyncSources(st, s);
-    EXPECT_EQ(st.soB_sync, 3);
-    for (int c = 0; c < kChannels; ++c) {
-        EXPECT_EQ(st.cic[c].freq_sync, s.freq_sync[c]);
-        EXPECT_EQ(st.cic[c].phase_sync, s.phase_sync[c]);
-        EXPECT_EQ(st.cic[c].dith_sync, s.dith_sync[c]);
-        EXPECT_EQ(st.cic[c].nco_sync, s.nco_sync[c]);
-        EXPECT_EQ(st.cic[c].flush_sync, s.flush_sync[c]);
-        EXPECT_EQ(st.cic[c].cic_sync, s.cic_sync[c]);
-        EXPECT_EQ(st.ch[c].fir_sync, s.fir_sync[c]);
-        EXPECT_EQ(st.ch[c].coef_sync, s.coef_sync[c]);
-        EXPECT_EQ(st.ch[c].gain_sync, s.gain_sync[c]);
-        EXPECT_EQ(st.ch[c].pwr_sync, s.pwr_mtr_sync[c]);
-        EXPECT_EQ(st.ch[c].sck_sync, s.sck_sync[c]);
+TEST(CopySyncSources, EachChannelFromItsSourceChannel) {
+    // Full rate (and a mode outside the three) runs every channel on its own settings; the
+    // paired modes run B on A's and D on C's.
+    struct Case {
+        int32_t mode;
+        std::array<int, kChannels> source;
+    };
+    for (const Case m : {Case{ModeFullRate, {0, 1, 2, 3}}, Case{ModeSplitIQ, {0, 0, 2, 2}},
+                         Case{ModeDoubleRate, {0, 0, 2, 2}}, Case{7, {0, 1, 2, 3}}}) {
+        SCOPED_TRACE(m.mode);
+        DdcSettings s = Distinct();
+        s.ModeOfInput = m.mode;
+        RegisterFieldStore st;
+        CopySyncSources(st, s);
+        EXPECT_EQ(st.soB_sync, 3);
+        for (int c = 0; c < kChannels; ++c) {
+            const auto n = static_cast<size_t>(m.source[static_cast<size_t>(c)]);
+            EXPECT_EQ(st.cic[c].freq_sync, s.freq_sync[n]);
+            EXPECT_EQ(st.cic[c].phase_sync, s.phase_sync[n]);
+            EXPECT_EQ(st.cic[c].dith_sync, s.dith_sync[n]);
+            EXPECT_EQ(st.cic[c].nco_sync, s.nco_sync[n]);
+            EXPECT_EQ(st.cic[c].flush_sync, s.flush_sync[n]);
+            EXPECT_EQ(st.cic[c].cic_sync, s.cic_sync[n]);
+            EXPECT_EQ(st.ch[c].fir_sync, s.fir_sync[n]);
+            EXPECT_EQ(st.ch[c].coef_sync, s.coef_sync[n]);
+            EXPECT_EQ(st.ch[c].gain_sync, s.gain_sync[n]);
+            EXPECT_EQ(st.ch[c].pwr_sync, s.pwr_mtr_sync[n]);
+            EXPECT_EQ(st.ch[c].sck_sync, s.sck_sync[n]);
+        }
     }
 }
 
-TEST(CopySyncSources, PairedChannelsAndLow16Bits) {
+TEST(CopySyncSources, LowSixteenBits) {
     DdcSettings s = Distinct();
     s.soB_sync = -1;
     s.fir_sync[2] = 0x12345;
     RegisterFieldStore st;
-    CopySyncSources(st, s, {0, 0, 2, 9}); // 9 is no channel: D keeps its own
+    CopySyncSources(st, s);
     EXPECT_EQ(st.soB_sync, 0xffff);
-    EXPECT_EQ(st.cic[1].freq_sync, s.freq_sync[0]);
-    EXPECT_EQ(st.ch[1].sck_sync, s.sck_sync[0]);
     EXPECT_EQ(st.ch[2].fir_sync, 0x2345);
-    EXPECT_EQ(st.ch[3].gain_sync, s.gain_sync[3]);
 }
 
 TEST(ApplySyncPreset, SetsTheFiveAndKeepsTheRest) {

@@ -79,31 +79,46 @@ TEST(Syncro, ListsItemsAndNames) {
     EXPECT_NE(ButtonNamed(&f.w, "SIA"), nullptr);
 }
 
-TEST(Syncro, RefreshShowsTheSettingsAndCopiesThemIntoTheRegisterFields) {
+TEST(Syncro, RefreshShowsTheSettingsAndWritesNothing) {
     Fixture f;
     Distinct(f.ws.settings);
+    f.ws.store.cic[2].dith_sync = 0x1234; // as a register editor left it
+    const DdcSettings before = f.ws.settings;
     f.w.RefreshEdits();
     EXPECT_EQ(ListNamed(&f.w, "soB_sync")->currentIndex(), 6);
     EXPECT_EQ(ListNamed(&f.w, "gain_sync B")->currentIndex(), 1);
     EXPECT_EQ(ListNamed(&f.w, "gain_sync D")->currentIndex(), 7);
-    // The refresh's own selection changes store nothing.
-    EXPECT_EQ(f.ws.settings.soB_sync, 6);
-    EXPECT_EQ(f.ws.settings.gain_sync[3], 7);
-    EXPECT_EQ(f.ws.store.soB_sync, 6);
-    EXPECT_EQ(f.ws.store.ch[1].gain_sync, 1);
-    EXPECT_EQ(f.ws.store.ch[3].pwr_sync, 7); // fed by pwr_mtr_sync
-    EXPECT_EQ(f.ws.store.cic[2].dith_sync, 2);
+    EXPECT_EQ(f.ws.settings.soB_sync, before.soB_sync);
+    EXPECT_EQ(f.ws.settings.gain_sync, before.gain_sync);
+    EXPECT_EQ(f.ws.store.cic[2].dith_sync, 0x1234);
 }
 
-TEST(Syncro, ChoosingTCSetsTheSettingAndTheRegisterField) {
-    Fixture f;
-    f.w.RefreshEdits();
-    QComboBox* list = ListNamed(&f.w, "fir_sync C");
-    list->setCurrentIndex(list->findText("TC"));
-    EXPECT_EQ(f.ws.settings.fir_sync[2], 5);
-    EXPECT_EQ(f.ws.store.ch[2].fir_sync, 5);
-    EXPECT_EQ(f.ws.settings.fir_sync[1], 2); // the default stays elsewhere
-    EXPECT_EQ(list->currentIndex(), 5);
+TEST(Syncro, AChoiceReachesTheRegisterFieldsAsTheComputationCopiesThem) {
+    // In the paired modes B and D run on A's and C's sync settings: a choice for D is kept in
+    // the settings but its register fields stay C's.
+    struct Case {
+        int32_t mode;
+        const char* list;
+        int setting;          // channel whose setting the choice sets
+        int field;            // channel whose register field is checked
+        uint16_t fieldExpect; // what that field then holds
+    };
+    for (const Case c :
+         {Case{ModeFullRate, "fir_sync C", 2, 2, 5}, Case{ModeFullRate, "fir_sync D", 3, 3, 5},
+          Case{ModeSplitIQ, "fir_sync D", 3, 3, 2}, // C's default, SIA
+          Case{ModeSplitIQ, "fir_sync C", 2, 3, 5}, Case{ModeDoubleRate, "fir_sync B", 1, 1, 2},
+          Case{ModeDoubleRate, "fir_sync A", 0, 1, 5}}) {
+        SCOPED_TRACE(c.list);
+        SCOPED_TRACE(c.mode);
+        Fixture f;
+        f.ws.settings.ModeOfInput = c.mode;
+        f.w.RefreshEdits();
+        QComboBox* list = ListNamed(&f.w, c.list);
+        list->setCurrentIndex(list->findText("TC"));
+        EXPECT_EQ(f.ws.settings.fir_sync[static_cast<size_t>(c.setting)], 5);
+        EXPECT_EQ(f.ws.store.ch[static_cast<size_t>(c.field)].fir_sync, c.fieldExpect);
+        EXPECT_EQ(list->currentIndex(), 5);
+    }
 }
 
 TEST(Syncro, PresetsSetTheFiveSettingsAndKeepTheRest) {
