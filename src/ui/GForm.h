@@ -50,6 +50,8 @@ class TGForm : public QWidget {
     bool CommitControls();
     void RefreshMainWindow();
     void FollowUpResponse();
+    // The open register editors and sync window show the model again, in the refresh order.
+    void RefreshOpenWindows();
 
     // The window's actions, as the buttons run them.
     void ReadSettings();  // "Считать"
@@ -105,7 +107,6 @@ class TGForm : public QWidget {
     void ApplyDebugVisibility();
     void ApplyModuleTypeToControls(); // EnbWrite disabled, ADC inputs 2 and 3 by module type
     void RunWithTool(const std::function<void()>& work);
-    void RefreshOpenWindows();
     void MarkEditsShown();
     int Channel() const;
 

@@ -1,6 +1,11 @@
 // A secondary window that follows the model: created once at start, shown on demand, hidden on
 // close. The main window sets its open flag when it shows it, and refreshes it after every
 // recomputation only while the flag is set.
+//
+// The rule of every window: RefreshEdits and showing put the model into the controls and never
+// write it; only the user's own edit (a typed field, a chosen item, a pressed button) does. So
+// what "Записать" writes never depends on which windows are open or in what order they were
+// refreshed.
 #pragma once
 
 #include <QWidget>
@@ -25,9 +30,10 @@ class ModelWindow : public QWidget {
     virtual void RefreshEdits() = 0;
 
   Q_SIGNALS:
-    // The window changed the settings (not only register fields); the main window follows with
-    // its refresh.
-    void SettingsChanged();
+    // The user's edit in this window wrote the model (a stored edit, a sync choice, a preset);
+    // the other open windows show it again, so none keeps showing, and later storing, older
+    // values.
+    void ModelEdited();
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -204,7 +204,9 @@ void RegisterEditor::StoreAndRefresh() {
     const bool stored = StoreEdits();
     storing_ = false;
     // A bad text stays visible until it is corrected.
-    if (stored) RefreshEdits();
+    if (!stored) return;
+    RefreshEdits();
+    Q_EMIT ModelEdited();
 }
 
 bool RegisterEditor::eventFilter(QObject* watched, QEvent* event) {

@@ -109,12 +109,14 @@ void TSyncro::SelectionChanged() {
     StoreEdits();
     CopySyncSources(ws_.store, ws_.settings);
     RefreshEdits();
+    Q_EMIT ModelEdited();
 }
 
 void TSyncro::ApplyPreset(int32_t code) {
     ApplySyncPreset(ws_.settings, code);
     CopySyncSources(ws_.store, ws_.settings);
     RefreshEdits();
+    Q_EMIT ModelEdited();
 }
 
 } // namespace gc::ui

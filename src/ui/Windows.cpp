@@ -34,6 +34,9 @@ Configurator::Configurator(Workspace& ws, Dialogs& dialogs) {
     w.errMinDecim = new TErrMinDecim();
     w.info = new TInfo();
     w.gform->SetWindows(&windows_);
+    for (ModelWindow* edited : w.RefreshOrder())
+        QObject::connect(edited, &ModelWindow::ModelEdited, w.gform,
+                         [gform = w.gform] { gform->RefreshOpenWindows(); });
     // The PFIR designer's file goes into the selected channel as a file chosen with "Файл".
     QObject::connect(
         w.pfir, &TPFIRForm::CoefficientFileWritten, w.gform,
