@@ -236,6 +236,20 @@ TEST(PlotModel, FoldedCurvesAreKeptWhileRStays) {
 // The rows come from a fast logarithm that defers to log10 near a whole row; they must be
 // exactly the documented truncation of 40 y log10(e / largest) for every entry, ordinary or not.
 TEST(PlotModel, CurveRowsAreTheDocumentedTruncation) {
+    // By hand first, 40 y rows a decade below the largest entry, 2, truncated toward zero: a
+    // half is 12.04 rows down, a sixth 31.13 (124.5 at y = 4), a twentieth 52.04; twice the
+    // largest is 12.04 rows up.
+    gc::ResponseArray hand{};
+    hand.fill(1.0);
+    const double entries[] = {2.0, 1.0, 0.5, 1.0 / 3, 0.1, 1e-3, 4.0};
+    std::copy(std::begin(entries), std::end(entries), hand.begin());
+    const std::vector<int32_t> y1 = gc::CurveRows(hand, 2.0, 1);
+    EXPECT_EQ(std::vector<int32_t>(y1.begin(), y1.begin() + 7),
+              (std::vector<int32_t>{0, 12, 24, 31, 52, 132, -12}));
+    const std::vector<int32_t> y4 = gc::CurveRows(hand, 2.0, 4);
+    EXPECT_EQ(std::vector<int32_t>(y4.begin(), y4.begin() + 7),
+              (std::vector<int32_t>{0, 48, 96, 124, 208, 528, -48}));
+
     const auto documented = [](double e, double largest, int y) {
         const double v = std::log10(e / largest) * 40 * y;
         if (!(v > -1e7)) return int32_t{10000000};
