@@ -163,14 +163,6 @@ TEST(TextPieceReader, LineEndsAndPieces) {
     EXPECT_FALSE(TextPieceReader(folder.path()).IsOpen()); // a folder is no file
 }
 
-std::vector<std::string> Listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 TEST(AtomicWrite, ReplacesTheFileAsADocumentAndLeavesNoTemporary) {
     const TempFolder folder("gc_base");
     const fs::path p = folder.path() / "a.lab";
