@@ -33,6 +33,18 @@ bool ParseInt(const char*& p, int base, int32_t& value) {
 }
 
 bool ParseReal(const char*& p, float& value) {
+    // strtof would read "0x1p3" as a hexadecimal float; a decimal scan reads its "0" and stops
+    // at the "x".
+    const char* q = p;
+    while (IsSpace(*q))
+        ++q;
+    const bool negative = *q == '-';
+    if (*q == '+' || *q == '-') ++q;
+    if (q[0] == '0' && (q[1] == 'x' || q[1] == 'X')) {
+        p = q + 1;
+        value = negative ? -0.0f : 0.0f;
+        return true;
+    }
     char* end = nullptr;
     const float v = std::strtof(p, &end);
     if (end == p) return false;

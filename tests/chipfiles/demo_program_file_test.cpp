@@ -9,9 +9,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
-#include <vector>
 
 namespace fs = std::filesystem;
 using namespace gc;
@@ -83,18 +81,25 @@ TEST(DemoProgramFile, LinesWorkedOutByHand) {
         EXPECT_NE(prg.find(Line(e.page, e.reg, e.value)), std::string::npos) << e.what;
     EXPECT_EQ(prg.substr(prg.size() - Line(0xa1, 0x15, 0).size()), Line(0xa1, 0x15, 0));
 
-    // Coefficient page i of channel A holds taps 4i+3 .. 4i of the file in columns 0..3.
-    std::ifstream taps(dir / "FILTERS" / "lp_long.taps");
-    std::vector<int> t;
-    for (int v; taps >> v;)
-        t.push_back(v);
-    ASSERT_EQ(t.size(), 128u);
-    for (unsigned row : {0u, 7u, 15u}) {
-        for (unsigned col = 0; col < 4; ++col) {
-            const unsigned word = static_cast<uint16_t>(t[(row + 1) * 4 - 1 - col]);
-            EXPECT_NE(prg.find("\r\n" + Line(row, 0x10 + col, word)), std::string::npos);
-        }
-        EXPECT_NE(prg.find(Line(row, 0x14, 0)), std::string::npos);
+    // Coefficient page i of channel A holds taps 4i+3 .. 4i of lp_long.taps in columns 0..3,
+    // read off the file by hand: taps 0..3 are 0 0 -1 0, taps 28..31 are -46 -172 -5 211 and
+    // taps 60..63 are -5756 -3053 11900 26984.
+    struct Page {
+        unsigned row;
+        unsigned words[4];
+    };
+    const Page pages[] = {
+        {0, {0x0000, 0xffff, 0x0000, 0x0000}},
+        {7, {0x00d3, 0xfffb, 0xff54, 0xffd2}},
+        {15, {0x6968, 0x2e7c, 0xf413, 0xe984}},
+    };
+    for (const Page& p : pages) {
+        // The four columns in order, then column 4 empty, as consecutive lines.
+        std::string block = "\r\n";
+        for (unsigned col = 0; col < 4; ++col)
+            block += Line(p.row, 0x10 + col, p.words[col]);
+        block += Line(p.row, 0x14, 0);
+        EXPECT_NE(prg.find(block), std::string::npos) << "page " << p.row;
     }
 }
 

@@ -146,15 +146,6 @@ TEST_F(ProgramFileTest, ChannelLinesByMode) {
     }
 }
 
-TEST_F(ProgramFileTest, FailedWriteReturnsFalseAndLeavesNoTrace) {
-    const RegisterImage image;
-    const DdcSettings s;
-    EXPECT_FALSE(WriteProgramFile(dir_ / "no" / "std.prg", image, s, 0, 0xF));
-    fs::create_directory(dir_ / "folder.prg");
-    EXPECT_FALSE(WriteProgramFile(dir_ / "folder.prg", image, s, 0, 0xF));
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 1);
-}
-
 TEST(ProgramFileName, TakesTheNameUpToItsLastDot) {
     EXPECT_EQ(ProgramFileName("test"), "test.prg");
     EXPECT_EQ(ProgramFileName("test.lab"), "test.prg");

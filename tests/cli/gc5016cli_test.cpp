@@ -75,6 +75,23 @@ TEST_F(CliTest, SaveWritesBothFilesAndNothingElse) {
     EXPECT_EQ(std::count(prg.begin(), prg.end(), '\n'), 1 + 18 + 1 + 1328);
 }
 
+// The demo's program file byte for byte against tests/data/cli/demo.prg, which the independent
+// model in tools/crosscheck wrote and a hand check confirmed (tests/data/cli/make_demo_prg.sh).
+TEST_F(CliTest, SaveOfTheDemoIsTheCheckedProgramFile) {
+    const CliRun r =
+        Cli(Work() + " save " + Lab() + " " + Quote((dir_ / "CONFIGS" / "demo.lab").string()));
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string expected = ReadWholeFile(fs::path(GC_TEST_DATA) / "cli" / "demo.prg");
+    ASSERT_FALSE(expected.empty());
+    std::istringstream got(ReadWholeFile(dir_ / "CONFIGS" / "demo.prg")), want(expected);
+    std::string g, w;
+    for (int line = 1; std::getline(want, w); ++line) {
+        ASSERT_TRUE(std::getline(got, g)) << "ends before line " << line;
+        ASSERT_EQ(g, w) << "line " << line;
+    }
+    EXPECT_FALSE(std::getline(got, g)) << "more lines than the fixture";
+}
+
 TEST_F(CliTest, SaveRefusedByTheDecimationRule) {
     WriteWholeFile(dir_ / "bad.lab", "CicM0Dec 4 4 4 8\n");
     const CliRun r = Cli(Work() + " save " + Quote((dir_ / "bad.lab").string()) + " " +

@@ -164,8 +164,20 @@ TEST(ChannelResponse, IsCicTimesPfirOnTheMainGrid) {
     // Two equal taps at the PFIR rate Fs/8 null at its half rate, Fs/16: main point 32.
     EXPECT_NEAR(a.pfir[32], 0.0, 1e-12);
     EXPECT_NEAR(a.pfir[0], 2.0, 1e-15);
-    for (size_t i = 0; i < gc::kPlotPoints; ++i)
-        EXPECT_EQ(a.channel[i], a.cic[i] * a.pfir[i]);
+    // The channel against a closed form of its own: point i is i Fs/512; the CIC passes
+    // |sin(8 pi i/512) / sin(pi i/512)|^5, the two taps at Fs/8 pass 2 |cos(8 pi i/512)|.
+    const auto closed = [](int i) {
+        const long double pi = 3.141592653589793238462643383279502884L;
+        const long double q = std::sin(pi * i / 64.0L) / std::sin(pi * i / 512.0L);
+        return static_cast<double>(std::fabs(q * q * q * q * q * 2.0L * std::cos(pi * i / 64.0L)));
+    };
+    const double largest = gc::LargestEntry(a.channel);
+    for (int i = 1; i < gc::kPlotPoints; ++i)
+        EXPECT_NEAR(a.channel[static_cast<size_t>(i)], closed(i), 1e-12 * largest) << i;
+    // Spot values from a calculator: point 0 takes the CIC entry of point 1 and the PFIR's 2.
+    EXPECT_NEAR(a.channel[0], 65406.57883325327, 1e-6);
+    EXPECT_NEAR(a.channel[16], 27633.11662915311, 1e-6);
+    EXPECT_NEAR(a.channel[48], 121.28845059534106, 1e-9);
     // The PFIR window: the same taps on the grid of Fs/8, half rate at point 256 (not shown).
     EXPECT_NEAR(gc::PfirWindowResponse(f, 1)[128], std::sqrt(2.0), 1e-12);
 }

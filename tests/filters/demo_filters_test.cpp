@@ -32,12 +32,15 @@ double PfirDb(const gc::ResponseArray& r, int i) {
     return 20 * std::log10(r[static_cast<size_t>(i)] / r[0]);
 }
 
+// The longest filter, by hand: in Full rate the PFIR gets 16 taps per PFIR decimation step for
+// every second CIC step, 16 x 2 x (4 / 2) = 64 taps, of which a symmetric filter of even length
+// keeps only half: 128 taps, run in 128 / 32 = 4 passes.
 TEST(DemoFilters, LongFilterIsTheLongestChannelACanRun) {
-    const gc::PfirCapacity cap = gc::ComputePfirCapacity(kMode, kCicDec, kFirDec);
     const gc::ChannelFilter f = Load("lp_long.taps");
-    EXPECT_EQ(f.FileTapCount, 2 * cap.blockCount * cap.tapUnit);
-    EXPECT_EQ(f.maxLen, f.FileTapCount);
-    EXPECT_EQ(f.summary.usedLength, f.FileTapCount);
+    EXPECT_EQ(f.FileTapCount, 128);
+    EXPECT_EQ(f.maxLen, 128);
+    EXPECT_EQ(f.summary.usedLength, 128);
+    EXPECT_EQ(f.summary.passCount, 4);
     EXPECT_EQ(f.colour, gc::FitColour::ButtonFace);
     EXPECT_EQ(f.summary.symmetryCode, 2);
     EXPECT_EQ(f.summary.tapSum, 65536);

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -46,25 +45,34 @@ TEST(PlotExport, TapsRowsAreTheTapsDrawn) {
               "tap,value\r\n0,-5\r\n1,0\r\n2,7\r\n");
 }
 
+// The levels come from tests/data/plot_export/folded_levels.py, which evaluates the ratio of
+// sines on its own.
 TEST(PlotExport, FoldedBandsRelativeToBandZero) {
     const auto lines = Lines(gc::FoldedPlotCsv(102400000, 4));
     ASSERT_EQ(lines.size(), 257u);
     EXPECT_EQ(lines[0], "point,freq_hz,band_0,band_1,band_2,band_3");
-    const gc::FoldedCicResponse folded = gc::CicFoldedResponse(4);
-    for (int i : {1, 100, 255}) {
-        std::istringstream row(lines[static_cast<size_t>(i) + 1]);
+    struct Row {
+        int point;
+        double freqHz; // Fs / R on 0 .. half of it: 25.6 MHz / 512 per point
+        double levels[4];
+    };
+    const Row rows[] = {
+        {1, 50000.0, {0.000000, -236.130694, -266.433043, -251.315639}},
+        {100, 5000000.0, {-2.589495, -60.851991, -74.857108, -83.278701}},
+        {255, 12750000.0, {-18.329343, -18.651014, -56.740441, -56.795631}},
+    };
+    for (const Row& r : rows) {
+        std::istringstream row(lines[static_cast<size_t>(r.point) + 1]);
         std::string cell;
         std::getline(row, cell, ',');
-        EXPECT_EQ(std::stoi(cell), i);
+        EXPECT_EQ(std::stoi(cell), r.point);
         std::getline(row, cell, ',');
-        EXPECT_NEAR(std::stod(cell), i * 25600000.0 / 512, 1e-3); // Fs / R on 0 .. half of it
+        EXPECT_NEAR(std::stod(cell), r.freqHz, 1e-3);
         for (size_t m = 0; m < 4; ++m) {
             std::getline(row, cell, ',');
-            EXPECT_NEAR(std::stod(cell),
-                        20 * std::log10(folded.bands[m][static_cast<size_t>(i)] / folded.reference),
-                        1e-6)
-                << i << " band " << m;
+            EXPECT_NEAR(std::stod(cell), r.levels[m], 2e-6) << r.point << " band " << m;
         }
+        EXPECT_FALSE(std::getline(row, cell, ',')) << "four bands only";
     }
     gc::PlotView v;
     v.shape = gc::PlotShape::Folded;

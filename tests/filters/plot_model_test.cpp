@@ -1,6 +1,5 @@
 // Label and readout texts are worked by hand: e.g. at z = 4096 the main plot's first MHz label
 // is 100 MHz / 32768 = 0.0030518 MHz, shown with 3 decimals as "0.003".
-#include "base/FixedText.h"
 #include "filters/PlotModel.h"
 
 #include <gtest/gtest.h>
@@ -13,33 +12,6 @@ namespace {
 
 using Labels4 = std::array<std::string, 4>;
 using Labels7 = std::array<std::string, 7>;
-
-TEST(FixedText, RoundsLikeTheWindowSystem) {
-    struct Case {
-        double value;
-        int precision, decimals;
-        const char* text;
-    } cases[] = {
-        {12.5, 5, 3, "12.500"},
-        {123.4567, 5, 3, "123.460"}, // 5 significant digits
-        {0.0625, 5, 3, "0.063"},
-        {-0.0625, 5, 3, "-0.063"}, // halves away from zero
-        {0.0030517578125, 5, 3, "0.003"},
-        {-0.0390625, 4, 1, "0.0"}, // rounds to zero: no sign
-        {-10.0, 4, 1, "-10.0"},
-        {0.0, 7, 3, "0.000"},
-        {9.96, 5, 1, "10.0"},
-        {0.06, 5, 1, "0.1"},
-        {1.953125, 6, 4, "1.9531"},
-        {-6020.6, 5, 2, "-6020.60"},
-        {25000.0, 7, 3, "25000.000"},
-        {7200000000.0, 10, 3, "7200000000.000"},
-        {1.152e11, 10, 3, "1.152E11"}, // more integer digits than the precision
-        {42.0, 5, 0, "42"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(gc::FormatFixed(c.value, c.precision, c.decimals), c.text) << c.value;
-}
 
 TEST(PlotModel, StretchAndCursorActions) {
     gc::PlotState s;
@@ -264,6 +236,20 @@ TEST(PlotModel, FoldedCurvesAreKeptWhileRStays) {
 // The rows come from a fast logarithm that defers to log10 near a whole row; they must be
 // exactly the documented truncation of 40 y log10(e / largest) for every entry, ordinary or not.
 TEST(PlotModel, CurveRowsAreTheDocumentedTruncation) {
+    // By hand first, 40 y rows a decade below the largest entry, 2, truncated toward zero: a
+    // half is 12.04 rows down, a sixth 31.13 (124.5 at y = 4), a twentieth 52.04; twice the
+    // largest is 12.04 rows up.
+    gc::ResponseArray hand{};
+    hand.fill(1.0);
+    const double entries[] = {2.0, 1.0, 0.5, 1.0 / 3, 0.1, 1e-3, 4.0};
+    std::copy(std::begin(entries), std::end(entries), hand.begin());
+    const std::vector<int32_t> y1 = gc::CurveRows(hand, 2.0, 1);
+    EXPECT_EQ(std::vector<int32_t>(y1.begin(), y1.begin() + 7),
+              (std::vector<int32_t>{0, 12, 24, 31, 52, 132, -12}));
+    const std::vector<int32_t> y4 = gc::CurveRows(hand, 2.0, 4);
+    EXPECT_EQ(std::vector<int32_t>(y4.begin(), y4.begin() + 7),
+              (std::vector<int32_t>{0, 48, 96, 124, 208, 528, -48}));
+
     const auto documented = [](double e, double largest, int y) {
         const double v = std::log10(e / largest) * 40 * y;
         if (!(v > -1e7)) return int32_t{10000000};

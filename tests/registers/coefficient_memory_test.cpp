@@ -210,14 +210,20 @@ TEST(CoefficientMemory, RowsHoldReversedPassesAndNothingElse) {
     EXPECT_EQ(m[0][0], 1007);
     EXPECT_EQ(m[15][7], 1120);
     BuildCoefficientMemory(m, Ramp(-2), 4);
+    // Taps -2, -1, 0, 1, 2, ...: row i holds taps 4i+3, 4i+2, 4i+1, 4i, i.e. the values
+    // 4i+1, 4i, 4i-1, 4i-2, typed out row by row.
+    const uint16_t rows[16][4] = {
+        {1, 0, 0xFFFF, 0xFFFE}, {5, 4, 3, 2},     {9, 8, 7, 6},     {13, 12, 11, 10},
+        {17, 16, 15, 14},       {21, 20, 19, 18}, {25, 24, 23, 22}, {29, 28, 27, 26},
+        {33, 32, 31, 30},       {37, 36, 35, 34}, {41, 40, 39, 38}, {45, 44, 43, 42},
+        {49, 48, 47, 46},       {53, 52, 51, 50}, {57, 56, 55, 54}, {61, 60, 59, 58},
+    };
     for (int i = 0; i < 16; ++i) {
         for (int j = 0; j < 4; ++j)
-            EXPECT_EQ(m[i][j], static_cast<uint16_t>(-2 + 4 * i + 3 - j)) << i << "," << j;
+            EXPECT_EQ(m[i][j], rows[i][j]) << i << "," << j;
         for (int j = 4; j < 16; ++j)
             EXPECT_EQ(m[i][j], 0) << i << "," << j;
     }
-    EXPECT_EQ(m[0][3], 0xFFFE); // tap 0 = -2
-    EXPECT_EQ(m[0][2], 0xFFFF); // tap 1 = -1
 
     // Taps beyond 16 bits keep their low 16 bits.
     std::array<int32_t, kMaxTaps> wide{};

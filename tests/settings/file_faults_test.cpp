@@ -7,9 +7,9 @@
 #include "chipfiles/ProgramFile.h"
 #include "filters/CoefficientFiles.h"
 #include "registers/RegisterTableFile.h"
-#include "workspace/Actions.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
+#include "workspace/Actions.h"
 
 #include <gtest/gtest.h>
 
@@ -32,15 +32,6 @@ using namespace gc;
 using namespace gc::test;
 
 namespace {
-
-// Every name in a folder, sorted, so a left-over temporary file shows.
-std::vector<std::string> Listing(const fs::path& folder) {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(folder))
-        names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
 
 // One writer of the configurator: writes its file to `path` and says whether it did.
 struct Writer {

@@ -206,19 +206,4 @@ TEST_F(SettingsFileTest, MissingFileChangesNothingAndRunsNoFixup) {
     EXPECT_EQ(s.TotalDecimation, (IntPerChannel{2, 4, 8, 16}));
 }
 
-TEST_F(SettingsFileTest, FailedWriteKeepsTheOldFile) {
-    const fs::path p = Write("old contents\n", "keep.lab");
-    // A folder in place of the file cannot be replaced.
-    fs::create_directory(dir_ / "folder.lab");
-    EXPECT_FALSE(WriteSettingsFile({}, 0, dir_ / "folder.lab"));
-    EXPECT_FALSE(WriteSettingsFile({}, 0, dir_ / "no" / "such" / "x.lab"));
-    if (geteuid() != 0) { // root writes into read-only folders anyway
-        fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::remove);
-        EXPECT_FALSE(WriteSettingsFile({}, 0, p));
-        fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
-    }
-    EXPECT_EQ(ReadWholeFile(p), "old contents\n");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator{}), 2);
-}
-
 } // namespace

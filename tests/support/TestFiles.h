@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gc::test {
 
@@ -28,6 +29,9 @@ class TempFolder {
 
 // The whole file as it is on disk; empty when it cannot be opened.
 std::string ReadWholeFile(const std::filesystem::path& path);
+
+// Every name in a folder, sorted, so a left-over temporary file shows.
+std::vector<std::string> Listing(const std::filesystem::path& folder);
 
 // Creates or truncates the file and writes `bytes` to it; false when that fails.
 bool WriteWholeFile(const std::filesystem::path& path, std::string_view bytes);

@@ -7,8 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace gc;
@@ -199,9 +202,66 @@ TEST_F(ActionsTest, ReadKeepsAChannelsFilterWhenItsFileHasGone) {
     EXPECT_EQ(ws_.settings.SettingsFileName, "next.lab");
 }
 
+// The register lines of a program file: after the header, every line is "page register value"
+// in hexadecimal, each within its field; -1 when a line is anything else.
+int ProgramRegisterLines(const std::string& prg) {
+    int count = 0;
+    bool header = true;
+    size_t start = 0;
+    for (size_t end; (end = prg.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        const std::string line = prg.substr(start, end - start);
+        unsigned page = 0, reg = 0, value = 0;
+        char tail = 0;
+        const bool reading =
+            std::sscanf(line.c_str(), "0x%x 0x%x 0x%x %c", &page, &reg, &value, &tail) == 3;
+        if (!reading) {
+            if (!header) return -1;
+            continue;
+        }
+        header = false;
+        if (page > 0xff || reg > 0x1f || value > 0xffff) return -1;
+        ++count;
+    }
+    return start == prg.size() ? count : -1;
+}
+
+std::vector<std::string> SplitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2)
+        lines.push_back(text.substr(start, end - start));
+    return lines;
+}
+
+// The lines of a written file that do not come back when it is read and written again. A
+// reader cuts a line longer than its piece (CR LF counted as one character), as the original
+// line reader did, and takes no "inf" or "nan", which the writers print for a real beyond the
+// float range; such lines are left out, every other line must come back unchanged.
+std::vector<std::string> LinesNotReadBack(const std::string& written, const std::string& again,
+                                          size_t piece) {
+    const std::vector<std::string> w = SplitLines(written);
+    const std::vector<std::string> a = SplitLines(again);
+    if (w.size() != a.size()) return {"line count " + std::to_string(w.size())};
+    std::vector<std::string> lost;
+    for (size_t i = 0; i < w.size(); ++i) {
+        const bool unreadable = w[i].size() + 1 > piece || w[i].find("inf") != std::string::npos ||
+                                w[i].find("nan") != std::string::npos;
+        if (!unreadable && w[i] != a[i]) lost.push_back(w[i]);
+    }
+    return lost;
+}
+
 // Settings files that break every precondition of the computation still run the whole chain:
-// start-up, computation, pages, image, both files, the table and the responses.
+// start-up, computation, pages, image, both files, the table and the responses. "Записать"
+// either refuses and writes nothing, or writes both files whole: the settings file reads back
+// into the same settings (but for values too wide for a line), the program file has every
+// register line, and the table reads back.
 TEST_F(ActionsTest, HostileSettingsRunTheWholeChain) {
+    RunStartUp(ws_, WriteLab(base_));
+    ASSERT_TRUE(SaveConfiguration(ws_, dir_ / "sound.lab").refusal.empty());
+    const int registerLines = ProgramRegisterLines(ReadWholeFile(dir_ / "sound.prg"));
+    ASSERT_GT(registerLines, 1000);
+
     const char* const lines[] = {
         "ModeOfInput 7\n",
         "ModeOfInput -1\nCicM0Dec 0 0 0 0\n",
@@ -215,7 +275,14 @@ TEST_F(ActionsTest, HostileSettingsRunTheWholeChain) {
         "MaskChan4x -1\nMaskChan2x 99\nInpADC 7 -1 3 2\nsck_div -1\n",
         "shiftFir 99999\nscaleFir 1e30\n",
         "sync_mode -5\nsoB_sync 65537\nfreq_sync -1 99 7 7\n",
+        // Sound decimations, so these reach the writers.
+        "CicM0Dec 4 4 4 4\nFirDec 2 2 2 2\nGain 1e38 -1e38 3.4e38 -0\nPhaseNCO 1e30 -1e30 1e-30 "
+        "7\n",
+        "CicM0Dec 4 4 4 4\nFirDec 2 2 2 2\nSystemClock 0\nFreqNCO -2147483648 2147483647 0 1\n",
+        "CicM0Dec 4 4 4 4\nFirDec 2 2 2 2\nMaskChan4x -1\nInpADC 7 -1 3 2\nsck_div -1\n",
+        "CicM0Dec 4 4 4 4\nFirDec 2 2 2 2\nshiftFir 99999\nscaleFir 1e30\nsoB_sync 65537\n",
     };
+    int written = 0;
     for (const char* text : lines) {
         SCOPED_TRACE(text);
         const fs::path p = dir_ / "hostile.lab";
@@ -223,13 +290,36 @@ TEST_F(ActionsTest, HostileSettingsRunTheWholeChain) {
         Workspace ws;
         ws.workDir = dir_;
         for (int m = 0; m < 4; ++m) {
+            SCOPED_TRACE(m);
             ws.moduleType = m;
             RunStartUp(ws, p);
             ws.shiftControls.chirp = true;
             ws.shiftControls.shiftText = "77";
             Recompute(ws);
-            SaveConfiguration(ws, dir_ / "h.lab");
-            WriteRegisterTableOf(ws, dir_ / "h.tbl");
+            const fs::path lab = dir_ / "h.lab";
+            const fs::path prg = dir_ / "h.prg";
+            fs::remove(lab);
+            fs::remove(prg);
+            const SaveResult r = SaveConfiguration(ws, lab);
+            if (!r.refusal.empty()) {
+                EXPECT_FALSE(r.settingsWritten || r.programWritten);
+                EXPECT_FALSE(fs::exists(lab) || fs::exists(prg));
+            } else {
+                ++written;
+                EXPECT_TRUE(r.settingsWritten && r.programWritten);
+                DdcSettings back;
+                ASSERT_TRUE(ReadSettingsFile(back, lab));
+                EXPECT_EQ(LinesNotReadBack(ReadWholeFile(lab), FormatSettingsFile(back, m),
+                                           kSettingsPiece),
+                          std::vector<std::string>{});
+                EXPECT_EQ(ProgramRegisterLines(ReadWholeFile(prg)), registerLines);
+            }
+            ASSERT_TRUE(WriteRegisterTableOf(ws, dir_ / "h.tbl"));
+            RegisterFieldStore table;
+            ASSERT_TRUE(ReadRegisterTable(dir_ / "h.tbl", table));
+            EXPECT_EQ(LinesNotReadBack(ReadWholeFile(dir_ / "h.tbl"),
+                                       FormatFieldTable(RegisterFieldTable(), table), kTablePiece),
+                      std::vector<std::string>{});
             for (int c = 0; c < kChannels; ++c) {
                 const ResponseTable t = ComputeResponseTable(ws, c, 4096);
                 EXPECT_FALSE(std::isnan(t.channel[10]));
@@ -238,6 +328,7 @@ TEST_F(ActionsTest, HostileSettingsRunTheWholeChain) {
             ws.shiftControls.chirp = false;
         }
     }
+    EXPECT_GE(written, 16); // the four sound files on every module type at least
 }
 
 } // namespace
