@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto image = std::make_unique<gc::RegisterImage>();
     const gc::ProgramFileRead read = gc::ParseProgramFile(text, *image);
-    if (read.ok == read.error.empty()) Fail("a refusal without a reason, or a reason for success");
+    if (read.ok != read.error.empty()) Fail("a refusal without a reason, or a reason for success");
     if (read.ok) {
         const std::string printed = gc::FormatProgramFile(*image, gc::DdcSettings{}, 0, 0);
         auto back = std::make_unique<gc::RegisterImage>();
@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const gc::SideKind kinds[] = {gc::SideKind::Table, gc::SideKind::Gc101};
     for (int k = 0; k < 2; ++k) {
         gc::SideRead r = gc::ReadFieldSideFile(scratch.Put(names[k], data, size), kinds[k]);
-        if (!r.set == r.error.empty()) Fail("a side read without a set or a reason");
+        if (!r.set != !r.error.empty()) Fail("a side read without a set or a reason");
         sides[k + 1] = std::move(r.set);
     }
     for (const auto& a : sides) {
