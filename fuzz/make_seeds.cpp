@@ -133,6 +133,9 @@ int main(int argc, char** argv) {
         PutVariants(seeds / "fuzz_tool_table", "tbl" + tag,
                     gc::FormatFieldTable(gc::ComparisonFieldTable(), ws->store));
         PutVariants(seeds / "fuzz_gc101", "gc101_" + tag, Gc101Of(ws->image));
+        PutVariants(seeds / "fuzz_diff", "prg" + tag,
+                    gc::FormatProgramFile(ws->image, ws->settings, module, ws->channelMask));
+        PutVariants(seeds / "fuzz_diff", "gc101_" + tag, Gc101Of(ws->image));
     }
 
     const fs::path filters = Scratch::Get().Dir() / "FILTERS";
@@ -173,6 +176,9 @@ int main(int argc, char** argv) {
 
     PutDictionary(out / "dict" / "fuzz_gc101.dict",
                   {"write ", "0002", "0x", "\r\n", " 11 ", " 31 ", " 51 ", " 71 ", " 10 "});
+    PutDictionary(out / "dict" / "fuzz_diff.dict",
+                  {"*** ProgFile DDC GC5016 for Lorvane ***\r\n", "Page    Reg    Value \r\n", "0x",
+                   "    ", "= ", "\r\n", "0xffff", "0x10000", "0x100"});
     PutDictionary(out / "dict" / "fuzz_taps.dict", {"\r\n", " -32768", " 32767", " 40000"});
     PutDictionary(out / "dict" / "fuzz_dfdp.dict", {"\r\n", "512", "-1", "2147483647"});
     return 0;

@@ -23,7 +23,7 @@ mkdir -p "$work/artifacts"
 
 # target:pattern of the demo and test files that seed it
 seed_patterns=(fuzz_settings:*.lab fuzz_taps:*.taps fuzz_dfdp:*.flt fuzz_register_table:*.tbl
-  fuzz_tool_table:*.tbl fuzz_gc101:*.gc101)
+  fuzz_tool_table:*.tbl fuzz_gc101:*.gc101 fuzz_diff:*.prg)
 for entry in "${seed_patterns[@]}"; do
   target=${entry%%:*}
   pattern=${entry#*:}

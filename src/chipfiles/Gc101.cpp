@@ -66,11 +66,26 @@ bool ScanGc101Pair(std::string_view text, uint16_t& address, uint16_t& value) {
 }
 
 int ReadGc101(const std::filesystem::path& path, Gc101Store& store) {
+    Gc101ReadFaults faults;
+    return ReadGc101(path, store, faults);
+}
+
+int ReadGc101(const std::filesystem::path& path, Gc101Store& store, Gc101ReadFaults& faults) {
+    faults = {};
     TextPieceReader reader(path);
     if (!reader.IsOpen()) return -1;
     int count = 0;
+    int pieces = 0;
     std::string piece;
-    while (count < kGc101MaxRecords && reader.Next(piece, kGc101Piece)) {
+    while (reader.Next(piece, kGc101Piece)) {
+        ++pieces;
+        if (count == kGc101MaxRecords) {
+            // Only a line that could carry a write counts as one left unread.
+            faults.moreLines =
+                AsCString(piece).find_first_not_of(" \t\r\n") != std::string_view::npos;
+            if (faults.moreLines) break;
+            continue;
+        }
         // The line as a C string sees it, without its line end.
         std::string_view line = AsCString(piece);
         if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
@@ -78,7 +93,9 @@ int ReadGc101(const std::filesystem::path& path, Gc101Store& store) {
         // earlier line left in a buffer.
         if (line.size() <= kGc101Prefix) continue;
         Gc101Record& record = store.records[static_cast<size_t>(count)];
-        ScanGc101Pair(line.substr(kGc101Prefix), record.address, record.value);
+        if (!ScanGc101Pair(line.substr(kGc101Prefix), record.address, record.value) &&
+            faults.unscanned++ == 0)
+            faults.firstUnscanned = pieces;
         ++count;
     }
     store.count = count;

@@ -51,6 +51,15 @@ bool ScanGc101Pair(std::string_view text, uint16_t& address, uint16_t& value);
 // is left as it was).
 int ReadGc101(const std::filesystem::path& path, Gc101Store& store);
 
+// What a read took on trust: lines that yielded no two numbers (and so kept their record's old
+// content) and whether lines were left unread past the 2000th.
+struct Gc101ReadFaults {
+    int unscanned = 0;      // lines taken without two numbers
+    int firstUnscanned = 0; // the first of them, counting pieces from 1; 0 when none
+    bool moreLines = false; // the file goes on past the last record taken
+};
+int ReadGc101(const std::filesystem::path& path, Gc101Store& store, Gc101ReadFaults& faults);
+
 // Replaces the register list with the writes of the first `count` records (at most the records
 // read): a page select sets the page of the records after it (page 0 before the first) and is
 // not listed; every other record becomes (page, low 8 bits of its address, value). Returns the

@@ -2,6 +2,8 @@
 
 #include "base/TextFile.h"
 
+#include <cstdio>
+
 namespace gc {
 
 namespace {
@@ -72,6 +74,135 @@ std::string FormatProgramFile(const RegisterImage& image, const DdcSettings& s, 
 bool WriteProgramFile(const std::filesystem::path& path, const RegisterImage& image,
                       const DdcSettings& s, int moduleType, int32_t channelMask) {
     return WriteFileAtomically(path, FormatProgramFile(image, s, moduleType, channelMask));
+}
+
+namespace {
+
+constexpr std::string_view kProgramHeaderStart = "*** ProgFile DDC GC5016";
+constexpr std::string_view kListHeader = "Page    Reg    Value";
+// Summary lines between the header and the list header: 18 are written; a few more are taken.
+constexpr int kMaxSummaryLines = 32;
+
+std::string_view TrimRight(std::string_view s) {
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r'))
+        s.remove_suffix(1);
+    return s;
+}
+
+size_t SkipBlanks(std::string_view s, size_t i) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+        ++i;
+    return i;
+}
+
+// "0x" and one to `maxDigits` hexadecimal digits at `i`, at most `limit`.
+bool ScanPrefixedHex(std::string_view s, size_t& i, size_t maxDigits, uint32_t limit,
+                     uint32_t& out) {
+    if (i + 2 > s.size() || s[i] != '0' || (s[i + 1] != 'x' && s[i + 1] != 'X')) return false;
+    size_t j = i + 2;
+    uint32_t value = 0;
+    size_t digits = 0;
+    for (; j < s.size() && digits <= maxDigits; ++j, ++digits) {
+        const char c = s[j];
+        int d = -1;
+        if (c >= '0' && c <= '9')
+            d = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            d = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            d = c - 'A' + 10;
+        if (d < 0) break;
+        value = value << 4 | static_cast<uint32_t>(d);
+    }
+    if (digits == 0 || digits > maxDigits || value > limit) return false;
+    out = value;
+    i = j;
+    return true;
+}
+
+bool ParseListLine(std::string_view line, uint32_t& page, uint32_t& reg, uint32_t& value) {
+    size_t i = SkipBlanks(line, 0);
+    if (!ScanPrefixedHex(line, i, 2, 0xFF, page)) return false;
+    size_t j = SkipBlanks(line, i);
+    if (j == i || !ScanPrefixedHex(line, j, 2, 0xFF, reg)) return false;
+    i = SkipBlanks(line, j);
+    if (i == j || !ScanPrefixedHex(line, i, 4, 0xFFFF, value)) return false;
+    return i == line.size();
+}
+
+ProgramFileRead Refuse(RegisterImage& image, size_t lineNumber, const char* why) {
+    image.clear();
+    ProgramFileRead r;
+    r.error = "line " + std::to_string(lineNumber) + ": " + why;
+    return r;
+}
+
+} // namespace
+
+ProgramFileRead ParseProgramFile(std::string_view text, RegisterImage& image) {
+    image.clear();
+    if (text.size() > kProgramFileMaxBytes) return Refuse(image, 1, "file too large");
+    enum class Part { Header, Summary, List, Tail } part = Part::Header;
+    int summaryLines = 0;
+    size_t lineNumber = 0;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = TrimRight(text.substr(start, end - start));
+        start = end + 1;
+        ++lineNumber;
+        switch (part) {
+        case Part::Header:
+            if (line.substr(0, kProgramHeaderStart.size()) != kProgramHeaderStart)
+                return Refuse(image, lineNumber, "not a program file (no ProgFile header)");
+            part = Part::Summary;
+            break;
+        case Part::Summary:
+            if (line == kListHeader) {
+                part = Part::List;
+            } else if (++summaryLines > kMaxSummaryLines || line.find('=') == line.npos ||
+                       line.find('\0') != line.npos) {
+                return Refuse(image, lineNumber, "expected a summary line or the list header");
+            }
+            break;
+        case Part::List:
+        case Part::Tail: {
+            if (line.empty()) {
+                part = Part::Tail;
+                break;
+            }
+            if (part == Part::Tail) return Refuse(image, lineNumber, "text after a blank line");
+            uint32_t page = 0, reg = 0, value = 0;
+            if (!ParseListLine(line, page, reg, value))
+                return Refuse(image, lineNumber, "expected \"0xPP 0xRR 0xVVVV\"");
+            if (!image.append(static_cast<uint16_t>(page), static_cast<uint16_t>(reg),
+                              static_cast<uint16_t>(value)))
+                return Refuse(image, lineNumber, "more than 4096 register writes");
+            break;
+        }
+        }
+    }
+    if (part == Part::Header) return Refuse(image, 1, "empty file");
+    if (part == Part::Summary) return Refuse(image, lineNumber, "no register list header");
+    ProgramFileRead r;
+    r.ok = true;
+    return r;
+}
+
+ProgramFileRead ReadProgramFile(const std::filesystem::path& path, RegisterImage& image) {
+    image.clear();
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (f == nullptr) return {false, "cannot open the file"};
+    std::string text;
+    char buffer[1 << 14];
+    size_t n = 0;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0 && text.size() <= kProgramFileMaxBytes)
+        text.append(buffer, n);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return {false, "cannot read the file"};
+    return ParseProgramFile(text, image);
 }
 
 std::string ProgramFileName(const std::string& settingsFileName) {

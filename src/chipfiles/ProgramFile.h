@@ -6,9 +6,11 @@
 #include "registers/RegisterImage.h"
 #include "settings/DdcSettings.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace gc {
 
@@ -27,6 +29,22 @@ std::string FormatProgramFile(const RegisterImage& image, const DdcSettings& s, 
 // Neither the image nor the settings change.
 bool WriteProgramFile(const std::filesystem::path& path, const RegisterImage& image,
                       const DdcSettings& s, int moduleType, int32_t channelMask);
+
+// Largest program file the reader takes: a full register list with room to spare.
+inline constexpr size_t kProgramFileMaxBytes = 1 << 20;
+
+struct ProgramFileRead {
+    bool ok = false;
+    std::string error; // why the file was refused, with the line it was refused at
+};
+
+// Reads back the register list of a program file, strictly: the header line, summary lines of
+// the form "Name= value", the list header, then only "0xPP 0xRR 0xVVVV" lines (page and register
+// below 0x100, value below 0x10000, at most 4096 of them; blank lines only at the end). Line ends
+// LF or CR LF. The summary lines are not kept: they repeat settings, not register writes.
+// On refusal the image is left empty.
+ProgramFileRead ParseProgramFile(std::string_view text, RegisterImage& image);
+ProgramFileRead ReadProgramFile(const std::filesystem::path& path, RegisterImage& image);
 
 // Name of the program file written beside a settings file: the bare name up to its last "."
 // followed by ".prg" ("test" -> "test.prg", "a.b.lab" -> "a.b.prg"). A folder part, if any, is

@@ -3,6 +3,7 @@
 #include "chipfiles/CommandFile.h"
 #include "filters/PfirDesigner.h"
 #include "workspace/Actions.h"
+#include "workspace/DiffSides.h"
 #include "workspace/ToolRun.h"
 #include "workspace/Workspace.h"
 
@@ -61,10 +62,21 @@ const char* const kUsage =
     "                           N taps; prints taps=, symmetric=, passband_ripple_db=,\n"
     "                           stopband_atten_db= and fit=; exit 2 and nothing written when\n"
     "                           the requirement cannot be met\n"
+    "  diff A B [--all] [--channel A|B|C|D] [--format text|csv]\n"
+    "                           field-by-field difference of two configurations, each a\n"
+    "                           program file (.prg), register table (.tbl), settings file\n"
+    "                           (.lab, computed as \"Записать\" would with DIR/FILTERS) or gc101\n"
+    "                           image (.gc101); one line per differing field, each page of\n"
+    "                           PFIR coefficients summarised unless --all; --channel keeps one\n"
+    "                           channel's fields and pages; CSV rows are\n"
+    "                           block,channel,field,page,register,bits,a,b. Only what both\n"
+    "                           sides hold is compared (stderr says what was left out)\n"
     "\n"
     "exit status: 0 success, 1 bad arguments, 2 refused by a decimation rule (design: the\n"
     "requirement cannot be met), "
-    "3 settings file unreadable, 4 a file could not be written\n";
+    "3 settings file unreadable, 4 a file could not be written.\n"
+    "diff exits as diff and cmp do: 0 the two sides are the same, 1 they differ, 2 trouble\n"
+    "(bad arguments, a side that cannot be read or is damaged).\n";
 
 int Usage(const char* problem) {
     if (problem != nullptr) std::fprintf(stderr, "gc5016cli: %s\n", problem);
@@ -243,6 +255,108 @@ int CmdDesign(gc::Workspace& ws, const Invocation& inv) {
     return kExitOk;
 }
 
+// "diff" follows diff and cmp, which scripts expect: 0 same, 1 different, 2 trouble.
+constexpr int kDiffSame = 0;
+constexpr int kDiffDiffer = 1;
+constexpr int kDiffTrouble = 2;
+
+int DiffUsage(const std::string& problem) {
+    std::fprintf(stderr, "gc5016cli: diff: %s\n", problem.c_str());
+    std::fputs(kUsage, stderr);
+    return kDiffTrouble;
+}
+
+// Options that take a value, so that the command word can be told from their values.
+bool TakesValue(std::string_view a) {
+    for (std::string_view o : {"--workdir", "--module", "--channel", "--zoom", "--pass", "--stop",
+                               "--ripple", "--atten", "--taps", "--format"})
+        if (a == o) return true;
+    return false;
+}
+
+bool IsDiffCommand(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        if (TakesValue(a))
+            ++i;
+        else if (a.size() <= 1 || a[0] != '-')
+            return a == "diff";
+    }
+    return false;
+}
+
+int RunDiff(int argc, char** argv) {
+    std::filesystem::path workdir = ".";
+    int moduleType = GC_MODULE_TYPE;
+    bool all = false, csv = false;
+    int channel = -1;
+    std::vector<std::string> sides;
+    bool commandSeen = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--help" || a == "-h") {
+            std::fputs(kUsage, stdout);
+            return kDiffSame;
+        } else if (a == "--workdir") {
+            if (!hasValue) return DiffUsage("--workdir needs a folder");
+            workdir = argv[++i];
+        } else if (a == "--module") {
+            long m = 0;
+            if (!hasValue || !ParseInt(argv[++i], 0, 3, m)) return DiffUsage("--module needs 0..3");
+            moduleType = static_cast<int>(m);
+        } else if (a == "--channel") {
+            const std::string_view v = hasValue ? argv[++i] : "";
+            if (v.size() != 1 || v[0] < 'A' || v[0] > 'D')
+                return DiffUsage("--channel needs A, B, C or D");
+            channel = v[0] - 'A';
+        } else if (a == "--format") {
+            const std::string_view v = hasValue ? argv[++i] : "";
+            if (v != "text" && v != "csv") return DiffUsage("--format needs text or csv");
+            csv = v == "csv";
+        } else if (a == "--all") {
+            all = true;
+        } else if (a.size() > 1 && a[0] == '-') {
+            return DiffUsage("unknown option " + std::string(a));
+        } else if (!commandSeen) {
+            commandSeen = true; // the word "diff" itself
+        } else {
+            sides.emplace_back(a);
+        }
+    }
+    if (sides.size() != 2) return DiffUsage("two files to compare are needed");
+    std::error_code ec;
+    if (!std::filesystem::is_directory(workdir, ec))
+        return DiffUsage("no such working folder: " + workdir.string());
+
+    std::unique_ptr<gc::FieldSet> sets[2];
+    for (size_t k = 0; k < 2; ++k) {
+        gc::DiffSide side = gc::ReadDiffSide(sides[k], workdir, moduleType);
+        for (const std::string& w : side.warnings)
+            std::fprintf(stderr, "gc5016cli: %s: %s\n", sides[k].c_str(), w.c_str());
+        if (!side.read.set) {
+            std::fprintf(stderr, "gc5016cli: cannot read %s: %s\n", sides[k].c_str(),
+                         side.read.error.c_str());
+            return kDiffTrouble;
+        }
+        sets[k] = std::move(side.read.set);
+    }
+
+    gc::FieldDiffResult r = gc::CompareFieldSets(*sets[0], *sets[1]);
+    if (channel >= 0)
+        std::erase_if(r.differences,
+                      [channel](const gc::FieldDifference& d) { return d.channel != channel; });
+    const std::string out =
+        csv ? gc::FormatDiffCsv(r.differences) : gc::FormatDiffText(r.differences, all);
+    std::fwrite(out.data(), 1, out.size(), stdout);
+    if (r.oneSidedFields + r.oneSidedPageWords + r.oneSidedRegisters > 0)
+        std::fprintf(stderr,
+                     "gc5016cli: diff: not compared, held by one side only: %d field values, %d "
+                     "PFIR page words, %d register words\n",
+                     r.oneSidedFields, r.oneSidedPageWords, r.oneSidedRegisters);
+    return r.differences.empty() ? kDiffSame : kDiffDiffer;
+}
+
 struct Command {
     const char* name;
     size_t argCount;
@@ -258,6 +372,7 @@ constexpr Command kCommands[] = {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (IsDiffCommand(argc, argv)) return RunDiff(argc, argv);
     Invocation inv;
     long zoom = 1;
     bool haveChannel = false, haveZoom = false, haveDesign = false, havePass = false,

@@ -1,6 +1,7 @@
 #include "registers/RegisterFieldTable.h"
 
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -46,6 +47,25 @@ int FindField(FieldTable table, std::string_view name) {
     for (std::size_t i = 0; i < table.size(); ++i)
         if (table[i].name == name) return static_cast<int>(i);
     return -1;
+}
+
+bool FieldShownSigned(const FieldRow& row) {
+    if (row.type != FieldSigned16) return false;
+    // The editors show these typed-signed fields as plain words.
+    for (std::string_view name : {"page", "gain_half", "fir_test", "toutf_xmt_CD", "toutf_xmt_AB"})
+        if (row.name == name) return false;
+    return true;
+}
+
+FieldRow ChannelInstanceRow(const FieldRow& row) {
+    constexpr std::size_t first = offsetof(RegisterFieldStore, ch);
+    if (row.shape == ShapeSingle && row.offset >= first &&
+        row.offset < first + sizeof(ChannelRecord)) {
+        FieldRow r = row;
+        r.shape = ShapeChannelRecord;
+        return r;
+    }
+    return row;
 }
 
 int64_t ReadFieldInt(const RegisterFieldStore& store, const FieldRow& row, int channel) {

@@ -674,6 +674,17 @@ static_assert(detail::TableIsSound(kComparisonFieldTable));
 // Index of the row named exactly `name` (case-sensitive, whole name), or -1.
 int FindField(FieldTable table, std::string_view name);
 
+// Whether a 16-bit field is shown as a signed number, as the register editors show it: the
+// transmit summation fields and the power meter read-back are signed; page, gain_half, fir_test
+// and the toutf_xmt_ fields are shown unsigned although typed signed; any other field follows its
+// type code. Meaningless for 32-bit and real fields.
+bool FieldShownSigned(const FieldRow& row);
+
+// Fields of the channel record that the tables name once, for channel A (tx_pat_gen, rcv_cksum),
+// have their own instance in every channel; this row reaches them by channel. Other rows come
+// back as they are.
+FieldRow ChannelInstanceRow(const FieldRow& row);
+
 // A field instance as a number. The channel is ignored for single-value rows; a channel outside
 // 0..3, or a row that does not describe a field of the store, reads as 0.
 // Integer types read exactly (type 1 sign-extended, so -1 stays -1); a float reads truncated

@@ -3,6 +3,7 @@
 #include "registers/CoefficientMemory.h"
 
 #include <span>
+#include <vector>
 
 namespace gc {
 
@@ -204,7 +205,53 @@ void EmitPage(RegisterImage& image, uint16_t page, const PageWords& words) {
         image.append(page, static_cast<uint16_t>(0x10 + j), words[j]);
 }
 
+// Lists the fields of one table of registers, each as wide as the gap to the next field of its
+// register. `regBase` and `record` place the table as BuildRegisterImage emits it.
+template <typename Record>
+void AddPlaces(std::vector<ImageFieldPlace>& out, uint16_t page, uint16_t regBase,
+               const RegisterFieldStore& probe, const Record& record,
+               std::span<const PackRow<Record>> rows, uint16_t firstRegisterMask = 0xFFFF) {
+    const auto base = reinterpret_cast<const unsigned char*>(&probe);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const PackRow<Record>& row = rows[i];
+        if (row.field == nullptr) continue;
+        unsigned top = row.reg == rows.front().reg && firstRegisterMask != 0xFFFF ? 15 : 16;
+        for (const PackRow<Record>& other : rows)
+            if (other.reg == row.reg && other.field != nullptr && other.bit > row.bit &&
+                other.bit < top)
+                top = other.bit;
+        const auto at = reinterpret_cast<const unsigned char*>(&(record.*row.field));
+        out.push_back({static_cast<uint8_t>(page), static_cast<uint8_t>(regBase + row.reg), row.bit,
+                       static_cast<uint8_t>(top - row.bit), static_cast<uint32_t>(at - base)});
+    }
+}
+
+std::vector<ImageFieldPlace> MakeFieldPlaces() {
+    static const RegisterFieldStore probe{};
+    std::vector<ImageFieldPlace> out;
+    AddPlaces<S>(out, 0x00, 0, probe, probe, kGlobalPage);
+    for (size_t c = 0; c < kFieldChannels; ++c) {
+        const uint16_t p = static_cast<uint16_t>(c * 0x20);
+        AddPlaces<C>(out, static_cast<uint16_t>(p + 0x12), 0, probe, probe.ch[c], kAddressGenPage);
+        AddPlaces<C>(out, static_cast<uint16_t>(p + 0x13), 0, probe, probe.ch[c], kFormatGainPage);
+        AddPlaces<C>(out, static_cast<uint16_t>(p + 0x14), 0, probe, probe.ch[c], kFirControlPage);
+    }
+    for (size_t c = 0; c < kFieldChannels; ++c) {
+        const uint16_t page = c < 2 ? 0x80 : 0xA0;
+        const uint16_t base = c % 2 == 0 ? 0x10 : 0x18;
+        AddPlaces<M>(out, page, base, probe, probe.cic[c], kCicMixRegisters, kCicControlMask);
+    }
+    AddPlaces<S>(out, 0x81, 0, probe, probe, kPage81);
+    AddPlaces<S>(out, 0xA1, 0, probe, probe, kPageA1);
+    return out;
+}
+
 } // namespace
+
+std::span<const ImageFieldPlace> ImageFieldPlaces() {
+    static const std::vector<ImageFieldPlace> places = MakeFieldPlaces();
+    return places;
+}
 
 void BuildRegisterImage(RegisterImage& image, const RegisterFieldStore& store,
                         const PfirPages& pages, const CoefficientEmission& emission) {

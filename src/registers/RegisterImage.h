@@ -55,6 +55,27 @@ class RegisterImage {
     std::array<RegisterImageEntry, kRegisterImageCapacity> entries_{};
 };
 
+// Where the image carries a named field: register `reg` of `page`, bits lowBit..lowBit+width-1.
+// A field's width runs up to the next field of its register (or the top bit the register
+// takes); the builder does not mask fields, so this is the width an image can give back.
+// `storeOffset` is the byte offset of the field instance in RegisterFieldStore.
+struct ImageFieldPlace {
+    uint8_t page;
+    uint8_t reg;
+    uint8_t lowBit;
+    uint8_t width;
+    uint32_t storeOffset;
+};
+
+// Every field place of the built image, in build order. Registers whose value is fixed, and the
+// PFIR pages, carry no field and are not listed.
+std::span<const ImageFieldPlace> ImageFieldPlaces();
+
+// The field's bits of a register word.
+constexpr uint16_t FieldBits(const ImageFieldPlace& place, uint16_t word) {
+    return static_cast<uint16_t>((uint32_t{word} >> place.lowBit) & ((1u << place.width) - 1u));
+}
+
 // Clears the image and appends the 1328 writes built from the register fields and the PFIR
 // pages, in the order the module's loader makes them: global page 0, the pages of channels A..D,
 // the CIC and NCO/mixer registers (pages 0x80, 0xA0), then pages 0x81 and 0xA1.

@@ -1,8 +1,8 @@
 #include "registers/RegisterTableFile.h"
 
-#include "registers/Truncation.h"
 #include "base/NumberScan.h"
 #include "base/TextFile.h"
+#include "registers/Truncation.h"
 
 #include <cstdint>
 #include <string_view>
@@ -27,26 +27,28 @@ std::string_view FirstWord(std::string_view line) {
 
 // Stores the value(s) after the name. A single integer may be written in hexadecimal ("0x4");
 // a per-channel line is scanned as "%d%d%d%d" (or "%f..."), and the channels a short line does
-// not reach keep their values.
-void ReadValues(RegisterFieldStore& store, const FieldRow& row, const char* text) {
+// not reach keep their values. Returns the number of values stored.
+int ReadValues(RegisterFieldStore& store, const FieldRow& row, const char* text) {
     if (row.shape == ShapeSingle) {
         if (row.type == FieldReal32)
             WriteFieldReal(store, row, 0, ScanScalarReal(text));
         else
             WriteFieldInt(store, row, 0, ScanScalarInt(text));
-        return;
+        return 1;
     }
+    int n = 0;
     if (row.type == FieldReal32) {
         float values[kFieldChannels] = {};
-        const int n = ScanDecimalReals(text, values, kFieldChannels);
+        n = ScanDecimalReals(text, values, kFieldChannels);
         for (int c = 0; c < n; ++c)
             WriteFieldReal(store, row, c, values[c]);
     } else {
         int32_t values[kFieldChannels] = {};
-        const int n = ScanDecimalInts(text, values, kFieldChannels);
+        n = ScanDecimalInts(text, values, kFieldChannels);
         for (int c = 0; c < n; ++c)
             WriteFieldInt(store, row, c, values[c]);
     }
+    return n;
 }
 
 } // namespace
@@ -76,7 +78,9 @@ bool WriteRegisterTable(const std::filesystem::path& path, const RegisterFieldSt
     return WriteFileAtomically(path, FormatFieldTable(RegisterFieldTable(), store));
 }
 
-bool ReadRegisterTable(const std::filesystem::path& path, RegisterFieldStore& store) {
+bool ReadRegisterTable(const std::filesystem::path& path, RegisterFieldStore& store,
+                       TableCoverage& coverage) {
+    coverage.fill(0);
     TextPieceReader reader(path);
     if (!reader.IsOpen()) return false;
     const FieldTable table = RegisterFieldTable();
@@ -85,9 +89,17 @@ bool ReadRegisterTable(const std::filesystem::path& path, RegisterFieldStore& st
         const std::string_view line = AsCString(piece);
         const std::string_view name = FirstWord(line);
         const int row = FindField(table, name);
-        if (row >= 0) ReadValues(store, table[static_cast<size_t>(row)], line.data() + name.size());
+        if (row < 0) continue;
+        const auto r = static_cast<size_t>(row);
+        const int n = ReadValues(store, table[r], line.data() + name.size());
+        coverage[r] = static_cast<uint8_t>(coverage[r] | ((1u << n) - 1u));
     }
     return true;
+}
+
+bool ReadRegisterTable(const std::filesystem::path& path, RegisterFieldStore& store) {
+    TableCoverage coverage;
+    return ReadRegisterTable(path, store, coverage);
 }
 
 bool ReadToolTable(const std::filesystem::path& path, ComparisonFieldStore& store) {

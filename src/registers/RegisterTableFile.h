@@ -7,7 +7,9 @@
 #include "registers/RegisterFieldTable.h"
 #include "settings/DdcSettings.h"
 
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 
@@ -29,6 +31,12 @@ bool WriteRegisterTable(const std::filesystem::path& path, const RegisterFieldSt
 // the first blank, tab or line end; exact, case-sensitive); lines that name no row and rows no
 // line names change nothing. False, store unchanged, when the file cannot be opened.
 bool ReadRegisterTable(const std::filesystem::path& path, RegisterFieldStore& store);
+
+// Per row of RegisterFieldTable, bit c set when a line gave channel c's value (bit 0 alone for a
+// single value): what a table file holds, as opposed to what it leaves at the store's values.
+using TableCoverage = std::array<uint8_t, kRegisterFieldRows>;
+bool ReadRegisterTable(const std::filesystem::path& path, RegisterFieldStore& store,
+                       TableCoverage& coverage);
 
 // Reads the outside tool's table: line k (every line counted) belongs to row k of
 // ComparisonFieldTable and is read only when its first word is that row's name. Lines past the

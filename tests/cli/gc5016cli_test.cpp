@@ -264,4 +264,60 @@ TEST_F(CliTest, TableAndMissingFilters) {
     EXPECT_EQ(t.rfind("ck_loss_status         -1\r\n", 0), 0u);
 }
 
+// diff exits as diff and cmp do: 0 same, 1 different, 2 trouble, bad arguments included.
+TEST_F(CliTest, DiffExitStatusesAndOutput) {
+    const fs::path configs = dir_ / "CONFIGS";
+    ASSERT_EQ(Cli(Work() + " save " + Lab() + " " + Quote((configs / "a.lab").string())).status, 0);
+    const std::string nco = std::string(GC_TEST_DATA) + "/diff/nco_b.lab";
+    ASSERT_EQ(
+        Cli(Work() + " table " + Quote(nco) + " " + Quote((configs / "b.tbl").string())).status, 0);
+    // One coefficient of channel C moved in a copy of the program file (tap 12, page 0x40).
+    std::string prg = ReadWholeFile(configs / "a.prg");
+    const size_t at = prg.find("\n0x40    0x1c   ");
+    ASSERT_NE(at, std::string::npos);
+    const size_t value = at + 16;
+    const std::string old = prg.substr(value, prg.find('\r', value) - value);
+    prg.replace(value, old.size(), "0x4d8 ");
+    ASSERT_TRUE(WriteWholeFile(configs / "c.prg", prg));
+    const auto F = [&](const char* name) { return Quote((configs / name).string()); };
+    const std::string damaged = Quote(std::string(GC_TEST_DATA) + "/diff/damaged.prg");
+
+    const struct {
+        std::string args;
+        int status;
+        std::string out; // "" for none; checked as a prefix
+        std::string err; // a piece of stderr
+    } cases[] = {
+        {F("a.lab") + " " + F("a.prg"), 0, "", ""},
+        {F("a.prg") + " " + F("b.tbl"), 1,
+         "channel B: freq_lsb = 0 \u2192 34079 (page 0x80, register 0x1a, bits 0..15)\n"
+         "channel B: freq_mid = 0 \u2192 20971 (page 0x80, register 0x1b, bits 0..15)\n"
+         "channel B: freq_msb = 57344 \u2192 57016 (page 0x80, register 0x1c, bits 0..15)\n",
+         "not compared, held by one side only: "},
+        {F("a.prg") + " " + F("b.tbl") + " --format csv --channel B", 1,
+         "block,channel,field,page,register,bits,a,b\nchannel,B,freq_lsb,0x80,0x1a,0..15,0,34079\n",
+         ""},
+        {F("a.prg") + " " + F("b.tbl") + " --channel A", 0, "", ""},
+        {F("a.prg") + " " + F("c.prg"), 1,
+         "coefficients of channel C: 1 of 256 taps differ (first at tap 12: ", ""},
+        {F("a.prg") + " " + F("c.prg") + " --all", 1, "coefficients of channel C: tap 12 = ", ""},
+        {F("a.prg") + " " + damaged, 2, "", "damaged.prg: line 5: expected"},
+        {F("a.prg") + " " + F("none.tbl"), 2, "", "none.tbl: cannot open the file"},
+        {F("a.prg"), 2, "", "two files to compare are needed"},
+        {F("a.prg") + " " + F("a.prg") + " --format xml", 2, "", "--format needs text or csv"},
+        {F("a.prg") + " " + F("a.prg") + " --zoom 2", 2, "", "unknown option --zoom"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r = Cli(Work() + " diff " + c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        if (c.out.empty())
+            EXPECT_EQ(r.out, "");
+        else
+            EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+    }
+    EXPECT_NE(Cli("--help").out.find("diff exits as diff and cmp do"), std::string::npos);
+}
+
 } // namespace
