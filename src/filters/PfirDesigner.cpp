@@ -3,6 +3,7 @@
 #include "base/TextFile.h"
 #include "filters/CoefficientFiles.h"
 #include "filters/PfirSetup.h"
+#include "filters/ReweightedMinimax.h"
 
 #include <liquid/liquid.h>
 
@@ -84,6 +85,62 @@ std::vector<double> RunEquiripple(int length, const DesignBands& bands) {
     for (const double t : taps)
         if (!std::isfinite(t)) return {};
     return taps;
+}
+
+// The grid of the reweighted design: a number of points per cosine of the amplitude over the
+// whole band, those in the two bands kept, with both edges; desired response and weight as the
+// exchange is given them. The search tries many lengths on the coarse grid; the design handed
+// out is made on the fine one, which follows the error between its peaks more closely.
+constexpr int kCoarsePointsPerCoefficient = 8;
+constexpr int kFinePointsPerCoefficient = 16;
+
+MinimaxGrid GridFor(int length, const DesignBands& bands, int perCoefficient) {
+    MinimaxGrid grid;
+    const int points = perCoefficient * (length / 2 + 1);
+    const double pass = 2.0 * bands.pass, stop = 2.0 * bands.stop;
+    DesignBands user = bands;
+    const auto add = [&](double v) {
+        double desired = 0.0, weight = 0.0;
+        DesiredAndWeight(0.5 * v, &user, &desired, &weight);
+        grid.fraction.push_back(v);
+        grid.desired.push_back(desired);
+        grid.weight.push_back(weight);
+    };
+    for (int i = 0; i <= points; ++i) {
+        const double v = static_cast<double>(i) / points;
+        if (v < pass) add(v);
+    }
+    add(pass);
+    add(stop);
+    for (int i = 0; i <= points; ++i) {
+        const double v = static_cast<double>(i) / points;
+        if (v > stop) add(v);
+    }
+    return grid;
+}
+
+// The reweighted least-squares design at one length; no taps when it gave nothing usable. It
+// gives up once no filter of the length can bring the weighted error below `giveUpAbove`.
+MinimaxDesign RunReweighted(int length, const DesignBands& bands, int perCoefficient,
+                            double giveUpAbove) {
+    if (!(bands.pass > 0.0 && bands.pass < bands.stop && bands.stop < 0.5)) return {};
+    MinimaxDesign d =
+        ReweightedMinimax(length, GridFor(length, bands, perCoefficient), giveUpAbove);
+    for (const double t : d.taps)
+        if (!std::isfinite(t)) d.taps.clear();
+    return d;
+}
+
+// Whether the exchange reached its own target: at the optimum the weighted error peaks equally
+// in both bands. When it stops short (too few or too many taps for the bands, or rounding in
+// its own arithmetic), one band is left far better than needed and the other worse.
+constexpr double kEquirippleSpread = 0.02;
+
+bool ReachedOptimum(const std::vector<double>& h, int length, const DesignBands& bands) {
+    if (h.empty()) return false;
+    const BandErrors e = WeightedErrors(h, GridFor(length, bands, kCoarsePointsPerCoefficient));
+    const double larger = std::max(e.low, e.high);
+    return std::isfinite(larger) && std::abs(e.low - e.high) <= kEquirippleSpread * larger;
 }
 
 // The measuring points of a design of N taps: an even grid of `perTap` points per tap over the
@@ -336,6 +393,11 @@ struct Candidate {
     PfirDesignFigures idealFigures;
     bool meets = false;      // the quantised taps meet the requirement
     bool idealMeets = false; // the unquantised ones do
+    bool optimal = false;    // the design is the minimax one of its bands (before rounding)
+    // How far the reweighted design was tried on the same bands (and the better one kept):
+    // not yet, on the coarse grid until it gave up on the length or to the end, on the fine
+    // grid.
+    enum class Reweighted { No, GaveUp, Coarse, Fine } reweighted = Reweighted::No;
 };
 
 // Rounding the ideal taps (largest magnitude 32767) with the largest mapped to 32767 + shift:
@@ -426,6 +488,20 @@ class Designer {
         return c;
     }
 
+    // The design handed out at `length`: the reweighted one of the same bands run to the end
+    // as well, so that both the taps and the figures of a refusal are the better method's.
+    const Candidate& Final(int length, bool persist) {
+        if (persist)
+            Rescue(length);
+        else
+            At(length, false);
+        Candidate& c = cache_[length];
+        if (!c.optimal || !c.meets || RoundingMatters(c)) Reweigh(c, length, true);
+        if (c.designed && RoundingMatters(c)) BestRounding(c);
+        if (!c.meets && !persist) Rescue(length);
+        return cache_[length];
+    }
+
     // Whether rounding, rather than the length, stands between the design and the
     // requirement: the error the rounding added alone exceeds a figure's whole tolerance.
     // Longer filters round no better (their rounding error grows with the length).
@@ -468,6 +544,14 @@ class Designer {
     static constexpr double kNoiseSpare = 1.25;
     // Shifts of the largest tap's rounding tried when the plain rounding misses.
     static constexpr double kShifts[] = {0.2, -0.2, 0.4, -0.4};
+    // A reweighted design whose weighted error cannot come below this share of the
+    // tolerances gives up: neither it nor its rounding will meet.
+    static constexpr double kHopelessShare = 1.25;
+    // Rounding that takes more than this factor of the unrounded share (about 0.3 dB of
+    // attenuation) is worth a second design.
+    static constexpr double kRoundingShare = 1.035;
+    // Shares within this fraction of each other count as the same.
+    static constexpr double kSameShare = 0.01;
 
     DesignBands Narrowed(int k) const {
         DesignBands b = bands_;
@@ -499,10 +583,10 @@ class Designer {
         return false;
     }
 
-    Candidate Try(int length, const DesignBands& bands) const {
+    // One method's taps at one length, quantised and measured.
+    Candidate Made(const std::vector<double>& h, const DesignBands& bands) const {
         Candidate c;
         c.bands = bands;
-        const std::vector<double> h = RunEquiripple(length, bands);
         std::vector<int16_t> unused;
         if (h.empty() || !ScaleAndQuantise(h, c.ideal, unused)) return c;
         c.designed = true;
@@ -511,6 +595,80 @@ class Designer {
         c.idealMeets = Meets(c.idealFigures, goal_);
         Quantise(c, 0.0);
         return c;
+    }
+
+    // How much of their tolerances the figures use, passband and stopband.
+    std::pair<double, double> Shares(const PfirDesignFigures& f) const {
+        if (!std::isfinite(f.passbandRippleDb) || !std::isfinite(f.stopbandAttenuationDb))
+            return {HUGE_VAL, HUGE_VAL};
+        return {PassTolerance(f.passbandRippleDb) / bands_.passTolerance,
+                StopTolerance(f.stopbandAttenuationDb) / bands_.stopTolerance};
+    }
+
+    // Whether a is the better of two designs of one length: made, a low-pass filter, meeting,
+    // then using less of its tolerances once quantised: the larger share first and, where that
+    // is about the same (a figure no design of the length improves, such as the droop of a
+    // CIC left uncompensated), the other.
+    bool Better(const Candidate& a, const Candidate& b) const {
+        if (a.designed != b.designed) return a.designed;
+        if (a.trusted != b.trusted) return a.trusted;
+        if (a.meets != b.meets) return a.meets;
+        const auto [ap, as] = Shares(a.figures);
+        const auto [bp, bs] = Shares(b.figures);
+        const double aMax = std::max(ap, as), bMax = std::max(bp, bs);
+        if (std::abs(aMax - bMax) > kSameShare * std::max(aMax, bMax)) return aMax < bMax;
+        return std::min(ap, as) < std::min(bp, bs);
+    }
+
+    // The reweighted design on c's bands, kept in c when it is the better. `fine`: on the fine
+    // grid and to the end, even where the length cannot meet (for the figures a refusal
+    // reports); otherwise on the coarse grid, giving up on a length that cannot meet.
+    void Reweigh(Candidate& c, int length, bool fine) const {
+        using R = Candidate::Reweighted;
+        if (c.reweighted >= (fine ? R::Fine : R::GaveUp)) return;
+        const MinimaxDesign d =
+            fine ? RunReweighted(length, c.bands, kFinePointsPerCoefficient, HUGE_VAL)
+                 : RunReweighted(length, c.bands, kCoarsePointsPerCoefficient, kHopelessShare);
+        const R done = fine ? R::Fine : d.gaveUp ? R::GaveUp : R::Coarse;
+        Candidate r = Made(d.taps, c.bands);
+        r.optimal = r.designed && !d.gaveUp;
+        r.reweighted = done;
+        if (Better(r, c)) {
+            c = std::move(r);
+        } else {
+            c.reweighted = done;
+            c.optimal = c.optimal || r.optimal;
+        }
+    }
+
+    // Parks-McClellan is fast and exact when its exchange converges. Where it stopped short of
+    // its target (it lost its footing on a transition wide for the length or in a long
+    // filter) and its taps miss, or rounding spoilt a design that meets unrounded, the
+    // reweighted design of the same bands is tried and the better of the two kept.
+    Candidate Try(int length, const DesignBands& bands) const {
+        const std::vector<double> h = RunEquiripple(length, bands);
+        Candidate c = Made(h, bands);
+        c.optimal = c.trusted && ReachedOptimum(h, length, bands);
+        if (!c.meets && !(c.optimal && !c.idealMeets)) Reweigh(c, length, false);
+        return c;
+    }
+
+    // Whether rounding costs either figure a noticeable part of its tolerance (about 0.3 dB
+    // of attenuation); another design of the same figures, or another rounding, then rounds
+    // differently, and may round better.
+    bool RoundingMatters(const Candidate& c) const {
+        const auto [p, s] = Shares(c.figures);
+        const auto [ip, is] = Shares(c.idealFigures);
+        return p > kRoundingShare * ip || s > kRoundingShare * is;
+    }
+
+    // Keeps in c the best of its design's roundings.
+    void BestRounding(Candidate& c) const {
+        for (const double shift : kShifts) {
+            Candidate r = c;
+            Quantise(r, shift);
+            if (Better(r, c)) c = std::move(r);
+        }
     }
 
     PfirDesignGoal goal_;
@@ -550,10 +708,12 @@ std::string MissMessage(const Candidate& c, int length, const char* where,
 // it the exchange may lose its footing (an ideal design of 191 taps can be 20 dB worse than
 // one of 127). So a halving search finds the first length whose ideal design meets, taking
 // every length from the estimate on as a possible answer without designing it. Rounding does
-// not improve steadily with the length either: from there the lengths are tried in turn (with
-// the other roundings and the reweighted design of Rescue), after the one below in case its
-// rounding happens to bring a design that just misses over the line, until one meets or
-// rounding alone keeps two lengths in a row from meeting.
+// not improve steadily with the length either: from there the lengths are tried in turn, each
+// as fully as a length asked for (the other roundings, the traded design of Rescue and the
+// reweighted design on the fine grid), after the one below in case its rounding happens to
+// bring a design that just misses over the line, until one meets or rounding alone keeps two
+// lengths in a row from meeting. The lengths are both symmetric columns, odd and even, in
+// order, so a row's even length is found before the next row's odd one.
 int ShortestLength(Designer& designer, const std::vector<int>& lengths) {
     const int count = static_cast<int>(lengths.size());
     const auto at = [&](int i) -> const Candidate& {
@@ -581,7 +741,7 @@ int ShortestLength(Designer& designer, const std::vector<int>& lengths) {
     double share = HUGE_VAL;
     for (int i = hi; i < count; ++i) {
         const int length = lengths[static_cast<size_t>(i)];
-        const Candidate& c = designer.Rescue(length);
+        const Candidate& c = designer.Final(length, true);
         if (c.meets) return length;
         const double next = designer.IdealShare(c);
         const bool stuck = designer.RoundingBound(c) || (!c.idealMeets && !(next < 0.9 * share));
@@ -666,7 +826,7 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
         }
     }
 
-    const Candidate& c = chosen == goal.taps ? designer.Rescue(chosen) : designer.At(chosen, false);
+    const Candidate& c = designer.Final(chosen, chosen == goal.taps);
     result.length = chosen;
     if (!c.designed) {
         result.status = PfirDesignStatus::Failed;

@@ -6,7 +6,10 @@
 // passband (the CIC normalised to 1 at DC) and 0 over the stopband, each band weighted by its
 // tolerance and by |CIC(f)|, so that the weighted error is the channel's own error. Without CIC
 // compensation the CIC is left out of the design (desired 1 and 0), though the figures are
-// still those of the whole channel, droop included.
+// still those of the whole channel, droop included. The exchange is checked against its own
+// target (an equal weighted error in both bands); where it stops short, or its rounded taps
+// miss, the same problem is solved by Lawson's reweighted least squares (ReweightedMinimax)
+// and the better of the two rounded designs is kept.
 #pragma once
 
 #include "filters/ChannelFilter.h"

@@ -5,6 +5,7 @@
 
 #include "filters/CoefficientFiles.h"
 #include "filters/PfirSetup.h"
+#include "filters/ReweightedMinimax.h"
 #include "support/TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -96,6 +97,40 @@ Direct MeasureDirectly(const std::vector<int16_t>& taps, double fs, int32_t r, d
             stop = std::max(stop, peak(freqs[i - 1], freqs[i + 1], 1.0));
     }
     return {hi - lo, -stop};
+}
+
+// An independent channel-level minimax design of `taps` taps: the reweighted least squares on a
+// grid of its own (16 points per cosine of the amplitude), with the desired response and the
+// weights written here from the definitions (passband 1 / CIC, stopband 0, each weighted by
+// CIC / tolerance), scaled to a largest tap of 32767 and rounded.
+std::vector<int16_t> IndependentDesign(const gc::DdcSettings& s, int channel,
+                                       const gc::PfirDesignGoal& goal, int taps) {
+    const int32_t r = s.CicDec[static_cast<size_t>(channel)];
+    const double fs = s.SystemClock, band = fs / r / 2.0;
+    const double g = std::pow(10.0, goal.PassbandRippleDb / 20.0);
+    const double dp = (g - 1.0) / (g + 1.0),
+                 ds = std::pow(10.0, -goal.StopbandAttenuationDb / 20.0);
+    gc::MinimaxGrid grid;
+    const int points = 16 * (taps / 2 + 1);
+    for (int i = 0; i <= points; ++i) {
+        const double f = band * i / points;
+        const double x = std::numbers::pi * f / fs;
+        const double cic = f == 0.0 ? 1.0 : std::pow(std::sin(r * x) / (r * std::sin(x)), 5);
+        const double c = goal.cicCompensation ? cic : 1.0;
+        if (f <= goal.PassbandHz || f >= goal.StopbandHz) {
+            grid.fraction.push_back(f / band);
+            grid.desired.push_back(f <= goal.PassbandHz ? 1.0 / c : 0.0);
+            grid.weight.push_back(c / (f <= goal.PassbandHz ? dp : ds));
+        }
+    }
+    const gc::MinimaxDesign d = gc::ReweightedMinimax(taps, grid, HUGE_VAL);
+    double largest = 0.0;
+    for (const double t : d.taps)
+        largest = std::max(largest, std::abs(t));
+    std::vector<int16_t> q;
+    for (const double t : d.taps)
+        q.push_back(static_cast<int16_t>(std::lround(t * 32767.0 / largest)));
+    return q;
 }
 
 TEST(PfirDesigner, DesignableLengthsAreTheSymmetricColumns) {
@@ -337,6 +372,30 @@ const DesignCase kDesignCases[] = {
      0,
      PfirDesignStatus::Met,
      127},
+    // A transition of most of the band: Full rate, CicDec 34 (band 1.47 MHz), FirDec 1, lengths
+    // 31, 32, 63, 64; the exchange stops far short of its optimum at 31 and 32 taps, which
+    // meet all the same.
+    {"WideTransitionShortest",
+     {gc::ModeFullRate, 34, 1},
+     636403.8,
+     1441177.7,
+     0.05,
+     90,
+     true,
+     0,
+     PfirDesignStatus::Met,
+     31},
+    // SplitIQ, CicDec 55 (band 909 kHz), FirDec 6, up to 384 taps: far beyond 90 dB before
+    // rounding, and rounding decides whether the longest lengths meet.
+    {"RoundingAtTheLongest",
+     {gc::ModeSplitIQ, 55, 6},
+     61806,
+     90212.2,
+     0.2,
+     90,
+     true,
+     0,
+     PfirDesignStatus::Met},
     // CicDec 1: a flat CIC, a single row (31, 32).
     {"FlatCic", {gc::ModeFullRate, 1, 1}, 5.0e6, 20.0e6, 0.5, 40, true, 0, PfirDesignStatus::Met},
 };
@@ -422,5 +481,134 @@ TEST(PfirDesigner, ResponsesOfADesignForTheDialog) {
     EXPECT_DOUBLE_EQ(f.passbandRippleDb, r.idealFigures.passbandRippleDb);
     EXPECT_DOUBLE_EQ(f.stopbandAttenuationDb, r.idealFigures.stopbandAttenuationDb);
 }
+
+// Requirements near the limits, at a given length of either parity: wide transitions at short
+// lengths (where the exchange stops far from its optimum), long filters near the capacity
+// (where rounding weighs), with and without compensation. The designer's channel is as good as
+// an independent minimax design of the same length, rounded the same way (attenuation within
+// 0.3 dB as far as the requirement goes), and meets whenever that design meets.
+struct OptimumCase {
+    const char* name;
+    Channel channel;
+    int32_t clock;
+    double passHz, stopHz, rippleDb, attenDb;
+    bool compensation;
+    int taps;
+};
+
+class PfirOptimumTable : public ::testing::TestWithParam<OptimumCase> {};
+
+TEST_P(PfirOptimumTable, AsGoodAsAnIndependentMinimaxDesign) {
+    const OptimumCase& c = GetParam();
+    const int channel = 2;
+    gc::DdcSettings s = SettingsFor(c.channel, channel);
+    s.SystemClock = c.clock;
+    gc::PfirDesignGoal goal;
+    goal.PassbandHz = c.passHz;
+    goal.StopbandHz = c.stopHz;
+    goal.PassbandRippleDb = c.rippleDb;
+    goal.StopbandAttenuationDb = c.attenDb;
+    goal.cicCompensation = c.compensation;
+    goal.taps = c.taps;
+    const gc::PfirDesignResult r = gc::DesignPfir(s, channel, goal);
+    ASSERT_EQ(r.length, c.taps) << r.message;
+    ASSERT_EQ(r.taps.size(), static_cast<size_t>(c.taps)) << r.message;
+
+    const std::vector<int16_t> other = IndependentDesign(s, channel, goal, c.taps);
+    ASSERT_EQ(other.size(), r.taps.size());
+    const Direct mine = MeasureDirectly(r.taps, c.clock, c.channel.cicDec, c.passHz, c.stopHz);
+    const Direct theirs = MeasureDirectly(other, c.clock, c.channel.cicDec, c.passHz, c.stopHz);
+    SCOPED_TRACE(::testing::Message()
+                 << "designer " << mine.rippleDb << " dB, " << mine.attenuationDb
+                 << " dB; independent " << theirs.rippleDb << " dB, " << theirs.attenuationDb
+                 << " dB");
+    // Far past the requirement, the figures are those of the rounding, which differs by a few
+    // dB between designs equally good before it: they are compared up to the requirement.
+    EXPECT_GE(std::min(mine.attenuationDb, c.attenDb + 0.3),
+              std::min(theirs.attenuationDb, c.attenDb) - 0.3);
+    const bool theyMeet = theirs.rippleDb <= c.rippleDb && theirs.attenuationDb >= c.attenDb;
+    if (theyMeet) {
+        EXPECT_EQ(r.status, PfirDesignStatus::Met) << r.message;
+    } else {
+        EXPECT_LE(mine.rippleDb, std::max(theirs.rippleDb, c.rippleDb) + 1e-3);
+    }
+    if (r.ok()) {
+        EXPECT_LE(mine.rippleDb, c.rippleDb);
+        EXPECT_GE(mine.attenuationDb, c.attenDb);
+    }
+}
+
+const OptimumCase kOptimumCases[] = {
+    // Full rate, 61.44 MHz, CicDec 34 (band 903.5 kHz), FirDec 1: lengths 31, 32, 63, 64; a
+    // transition of most of the band, about 21 taps' worth by Kaiser's estimate.
+    {"WideTransitionOdd",
+     {gc::ModeFullRate, 34, 1},
+     61440000,
+     391006.5,
+     885458.8,
+     0.05,
+     90,
+     true,
+     31},
+    {"WideTransitionEven",
+     {gc::ModeFullRate, 34, 1},
+     61440000,
+     391006.5,
+     885458.8,
+     0.05,
+     90,
+     true,
+     32},
+    {"WideTransitionLong",
+     {gc::ModeFullRate, 34, 1},
+     61440000,
+     391006.5,
+     885458.8,
+     0.05,
+     90,
+     true,
+     64},
+    // SplitIQ, CicDec 16 (band 3.125 MHz), FirDec 1, without compensation.
+    {"WideNoCompensationOdd",
+     {gc::ModeSplitIQ, 16, 1},
+     100000000,
+     0.3e6,
+     2.5e6,
+     0.1,
+     80,
+     false,
+     31},
+    {"WideNoCompensationEven",
+     {gc::ModeSplitIQ, 16, 1},
+     100000000,
+     0.3e6,
+     2.5e6,
+     0.1,
+     80,
+     false,
+     32},
+    // SplitIQ, 100 MHz, CicDec 55 (band 909 kHz), FirDec 6: lengths up to 383 and 384; the
+    // unrounded design is far beyond 90 dB and rounding decides.
+    {"RoundingBoundOdd", {gc::ModeSplitIQ, 55, 6}, 100000000, 61806, 90212.2, 0.2, 90, true, 383},
+    {"RoundingBoundEven", {gc::ModeSplitIQ, 55, 6}, 100000000, 61806, 90212.2, 0.2, 90, true, 384},
+    // The longest filters: SplitIQ, CicDec 16, FirDec 1, up to 511 and 512 taps.
+    {"CapacityOdd", {gc::ModeSplitIQ, 16, 1}, 100000000, 1.0e6, 1.04e6, 0.1, 70, true, 511},
+    {"CapacityEven", {gc::ModeSplitIQ, 16, 1}, 100000000, 1.0e6, 1.04e6, 0.1, 70, true, 512},
+    {"CapacityNoCompensation",
+     {gc::ModeSplitIQ, 16, 1},
+     100000000,
+     0.5e6,
+     0.56e6,
+     0.1,
+     80,
+     false,
+     512},
+    // Full rate, CicDec 4 (band 12.5 MHz), FirDec 2: a wide transition at 63 and 64 taps.
+    {"FullRateWideOdd", {gc::ModeFullRate, 4, 2}, 100000000, 1.0e6, 8.0e6, 0.1, 80, true, 63},
+    {"FullRateWideEven", {gc::ModeFullRate, 4, 2}, 100000000, 1.0e6, 8.0e6, 0.1, 80, true, 64},
+};
+
+INSTANTIATE_TEST_SUITE_P(NearTheLimits, PfirOptimumTable, ::testing::ValuesIn(kOptimumCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
