@@ -245,14 +245,12 @@ TEST_F(EditActionsTest, WrittenTableReadsBackIntoTheSameSettings) {
 // 2^12 (shift 27, 3125/4096 left), d = 6 is 7776 under 2^13 (shift 26, 7776/8192).
 TEST_F(EditActionsTest, CicGainTotalsAndOverallGain) {
     ws_.store.cic_dec = {4, 5, 6, 0};
-    EXPECT_EQ(UpdateCicGain(ws_, 0), 1.0f);
-    EXPECT_EQ(UpdateCicGain(ws_, 1), 0.762939453125f);
-    EXPECT_EQ(UpdateCicGain(ws_, 2 + 4), 0.94921875f); // channel numbers wrap at 4
-    EXPECT_EQ(ws_.store.cic[0].cic_shift, 29);
-    EXPECT_EQ(ws_.store.cic[1].cic_shift, 27);
-    EXPECT_EQ(ws_.store.cic[2].cic_shift, 26);
-    EXPECT_EQ(UpdateCicGain(ws_, 3), 0.0f);
-    EXPECT_EQ(ws_.store.cic[3].cic_shift, 39);
+    ws_.store.cic[1].cic_shift = 7; // showing the gain leaves the computation's field alone
+    EXPECT_EQ(CicGainOf(ws_, 0), 1.0f);
+    EXPECT_EQ(CicGainOf(ws_, 1), 0.762939453125f);
+    EXPECT_EQ(CicGainOf(ws_, 2 + 4), 0.94921875f); // channel numbers wrap at 4
+    EXPECT_EQ(CicGainOf(ws_, 3), 0.0f);
+    EXPECT_EQ(ws_.store.cic[1].cic_shift, 7);
 
     DdcSettings& s = ws_.settings;
     s.SystemClock = 100000000;
