@@ -4,7 +4,7 @@
 // direct sum relative to its largest entry (the goal: at most 1e-9).
 #include "filters/ChannelResponse.h"
 #include "filters/PfirSetup.h"
-#include "filters/PlotModel.h"
+#include "plots/PlotModel.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,7 +2,7 @@
 // beside writing the same bytes with one write call per file.
 #include "chipfiles/ProgramFile.h"
 #include "settings/SettingsFile.h"
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 
 #include <benchmark/benchmark.h>
 

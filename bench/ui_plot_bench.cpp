@@ -4,7 +4,7 @@
 // drag. Each paints into the plot's pixmap and repaints the area on the offscreen platform.
 #include "UiBench.h"
 #include "filters/PfirSetup.h"
-#include "filters/PlotModel.h"
+#include "plots/PlotModel.h"
 #include "ui/CicForm.h"
 #include "ui/MainPlot.h"
 #include "ui/PlotArea.h"

@@ -10,7 +10,7 @@
 #include "registers/CoefficientMemory.h"
 #include "registers/RegisterFieldTable.h"
 #include "registers/RegisterImage.h"
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"
 
 #include <cmath>

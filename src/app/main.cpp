@@ -4,7 +4,7 @@
 // never changes); the module type defaults to the one this build serves.
 #include "app/StartupProbe.h"
 #include "ui/Dialogs.h"
-#include "ui/Fields.h"
+#include "ui/Accessibility.h"
 #include "ui/GForm.h"
 #include "ui/Windows.h"
 #include "workspace/Workspace.h"

@@ -2,7 +2,7 @@
 // desktop program does, with the given settings file in place of CONFIGS/std.lab.
 #include "chipfiles/CommandFile.h"
 #include "filters/PfirDesigner.h"
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 #include "workspace/DiffSides.h"
 #include "workspace/ToolRun.h"
 #include "workspace/Workspace.h"

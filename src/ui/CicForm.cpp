@@ -1,6 +1,6 @@
 #include "ui/CicForm.h"
 
-#include "filters/PlotExport.h"
+#include "plots/PlotExport.h"
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
 
@@ -21,11 +21,11 @@ TCIC5Form::TCIC5Form(Workspace& ws, Dialogs& dialogs)
     setup.hideOnAnyButton = true;
     plot_ = new PlotPanel(setup, dialogs_, this);
     plot_->makeView = [this](PlotState& state) {
-        const auto c = static_cast<size_t>(ws_.settings.CurrentChannel & 3);
+        const auto c = static_cast<size_t>(ws_.Channel());
         return CicPlotView(ws_.settings.SystemClock, ws_.settings.CicDec[c], state, folded_);
     };
     plot_->csvText = [this] {
-        const auto c = static_cast<size_t>(ws_.settings.CurrentChannel & 3);
+        const auto c = static_cast<size_t>(ws_.Channel());
         return plot_->State().alias
                    ? FoldedPlotCsv(ws_.settings.SystemClock, ws_.settings.CicDec[c])
                    : PlotCsv(plot_->View());

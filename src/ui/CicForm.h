@@ -2,7 +2,7 @@
 // the folded ("Alias") view of every band.
 #pragma once
 
-#include "filters/PlotModel.h"
+#include "plots/PlotModel.h"
 #include "ui/ModelWindow.h"
 
 class QTimer;

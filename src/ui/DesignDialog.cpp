@@ -1,7 +1,9 @@
 #include "ui/DesignDialog.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Dialogs.h"
-#include "ui/Fields.h"
+#include "ui/FieldText.h"
+#include "ui/PanelColour.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
@@ -234,7 +236,7 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
 }
 
 TDesignDialog::DesignedFor TDesignDialog::Selected() const {
-    const int c = ws_.settings.CurrentChannel & 3;
+    const int c = ws_.Channel();
     const auto i = static_cast<size_t>(c);
     const DdcSettings& s = ws_.settings;
     return {c, s.ModeOfInput, s.SystemClock, s.CicDec[i], s.FirDec[i]};
@@ -323,7 +325,7 @@ void TDesignDialog::ShowResult() {
 }
 
 void TDesignDialog::Redraw() {
-    const int c = ws_.settings.CurrentChannel & 3;
+    const int c = ws_.Channel();
     const bool ours = designedFor_.channel == c;
     plot_->SetPreview(MakeDesignPreview(ws_.settings, ws_.filters[static_cast<size_t>(c)], c, goal_,
                                         ours ? &result_ : nullptr));

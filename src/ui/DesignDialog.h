@@ -4,8 +4,8 @@
 // and hands it to the main window to load as "Файл" does.
 #pragma once
 
-#include "filters/DesignPreview.h"
 #include "filters/PfirDesigner.h"
+#include "plots/DesignPreview.h"
 
 #include <QDialog>
 #include <QString>

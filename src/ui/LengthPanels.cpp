@@ -1,6 +1,6 @@
 #include "ui/LengthPanels.h"
 
-#include "ui/Fields.h"
+#include "ui/Accessibility.h"
 
 #include <QFrame>
 #include <QGridLayout>

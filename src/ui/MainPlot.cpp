@@ -1,6 +1,5 @@
 #include "ui/MainPlot.h"
 
-#include "ui/Fields.h"
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
 
@@ -19,7 +18,7 @@ MainPlotPanel::MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     setup.frequencyUnit = QStringLiteral("кГц");
     plot_ = new PlotPanel(setup, dialogs_, this);
     plot_->makeView = [this](PlotState& state) {
-        const auto c = static_cast<size_t>(ws_.settings.CurrentChannel & 3);
+        const auto c = static_cast<size_t>(ws_.Channel());
         return MainPlotView(responses_.channel, ws_.settings.SystemClock, ws_.settings.CicDec[c],
                             ws_.settings.FirDec[c], state);
     };
@@ -37,7 +36,7 @@ MainPlotPanel::MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent)
 }
 
 void MainPlotPanel::RefreshMainPlot() {
-    const int c = ws_.settings.CurrentChannel & 3;
+    const int c = ws_.Channel();
     responses_ =
         ChannelResponse(ws_.settings, ws_.filters[static_cast<size_t>(c)], c, plot_->State().z);
     plot_->exportFolder = QString::fromStdString(ws_.workDir.string());

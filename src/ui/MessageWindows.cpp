@@ -1,7 +1,7 @@
 #include "ui/MessageWindows.h"
 
-#include "ui/Fields.h"
-#include "workspace/Actions.h"
+#include "ui/Accessibility.h"
+#include "workspace/ConfigurationActions.h"
 
 #include <QGuiApplication>
 #include <QLabel>

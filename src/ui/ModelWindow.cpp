@@ -1,6 +1,6 @@
 #include "ui/ModelWindow.h"
 
-#include "ui/Fields.h"
+#include "ui/Accessibility.h"
 
 #include <QCloseEvent>
 #include <QShowEvent>

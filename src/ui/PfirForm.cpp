@@ -1,9 +1,9 @@
 #include "ui/PfirForm.h"
 
 #include "filters/LengthAnalysis.h"
-#include "filters/PlotModel.h"
+#include "plots/PlotModel.h"
+#include "ui/Accessibility.h"
 #include "ui/DesignDialog.h"
-#include "ui/Fields.h"
 #include "ui/LengthPanels.h"
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
@@ -27,13 +27,13 @@ TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
     setup.hideOnAnyButton = true;
     plot_ = new PlotPanel(setup, dialogs_, this);
     plot_->makeView = [this](PlotState& state) {
-        const auto c = static_cast<size_t>(ws_.settings.CurrentChannel & 3);
+        const auto c = static_cast<size_t>(ws_.Channel());
         return PfirPlotView(ws_.filters[c], length_, ws_.settings.SystemClock,
                             ws_.settings.CicDec[c], ws_.settings.FirDec[c], state);
     };
     lengths_ = new LengthPanels(this);
     plot_->beforeDraw = [this] {
-        const auto c = static_cast<size_t>(ws_.settings.CurrentChannel & 3);
+        const auto c = static_cast<size_t>(ws_.Channel());
         const DdcSettings& s = ws_.settings;
         const ChannelFilter& f = ws_.filters[c];
         lengths_->Show(ComputeLengthTable(s.ModeOfInput, s.CicDec[c], s.FirDec[c]),
@@ -64,7 +64,7 @@ TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
 }
 
 void TPFIRForm::RefreshEdits() {
-    const auto c = static_cast<size_t>(ws_.settings.CurrentChannel & 3);
+    const auto c = static_cast<size_t>(ws_.Channel());
     DrawPfirPlot(ws_.filters[c].summary.usedLength);
 }
 

@@ -6,7 +6,7 @@
 // screen's ratio; at ratio 1 the picture is exact to the pixel.
 #pragma once
 
-#include "filters/PlotModel.h"
+#include "plots/PlotModel.h"
 
 #include <QPixmap>
 #include <QPolygon>

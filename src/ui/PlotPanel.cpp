@@ -1,9 +1,9 @@
 #include "ui/PlotPanel.h"
 
 #include "base/TextFile.h"
-#include "filters/PlotExport.h"
+#include "plots/PlotExport.h"
+#include "ui/Accessibility.h"
 #include "ui/Dialogs.h"
-#include "ui/Fields.h"
 #include "ui/PlotArea.h"
 
 #include <QBuffer>

@@ -5,7 +5,7 @@
 // plot's state and the last view and turns buttons and mouse into the plot model's actions.
 #pragma once
 
-#include "filters/PlotModel.h"
+#include "plots/PlotModel.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,7 +1,8 @@
 #include "ui/RegisterEditors.h"
 
 #include "registers/RegisterFieldTable.h"
-#include "ui/Fields.h"
+#include "ui/Accessibility.h"
+#include "ui/FieldText.h"
 #include "workspace/Workspace.h"
 
 #include <QEvent>

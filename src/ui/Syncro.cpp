@@ -1,6 +1,6 @@
 #include "ui/Syncro.h"
 
-#include "ui/Fields.h"
+#include "ui/Accessibility.h"
 #include "workspace/Workspace.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "base/TextFile.h"
 #include "settings/SettingsFile.h"
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"
 
 #include <cstring>

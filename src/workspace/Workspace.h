@@ -30,6 +30,10 @@ struct Workspace {
     std::filesystem::path workDir = ".";
 
     std::filesystem::path ConfigsDir() const { return workDir / "CONFIGS"; }
+    // The channel the main window shows, 0..3 whatever a settings file held.
+    int Channel() const { return settings.CurrentChannel & 3; }
+    // Its filter state.
+    const ChannelFilter& Filter() const { return filters[static_cast<size_t>(Channel())]; }
     std::filesystem::path FiltersDir() const { return workDir / "FILTERS"; }
     CoefficientEmission Emission() const { return {shiftControls.chirp, settings.scaleFir}; }
 };

@@ -1,7 +1,7 @@
 // The program file of the shipped demo configuration, checked line by line against values
 // worked out by hand from the register layout: Full rate, 100 MHz, CIC 4 x PFIR 2, channel A
 // tuned to 10 MHz and running the 128-tap symmetric lp_long.taps (4 passes, tap sum 65536).
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 
 #include "support/TestFiles.h"
 

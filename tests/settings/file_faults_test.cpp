@@ -9,7 +9,7 @@
 #include "registers/RegisterTableFile.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 
 #include <gtest/gtest.h>
 

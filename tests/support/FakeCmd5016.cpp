@@ -5,7 +5,7 @@
 #include "registers/RegisterFieldTable.h"
 #include "registers/RegisterImage.h"
 #include "registers/RegisterTableFile.h"
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 #include "base/TextFile.h"
 #include "workspace/Workspace.h"
 

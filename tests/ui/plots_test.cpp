@@ -2,7 +2,7 @@
 // taps views, the length panels, the exports and the deferred drawing. Every workspace is set up
 // here from a few small coefficient files written to a temporary folder.
 #include "base/FixedText.h"
-#include "filters/PlotModel.h"
+#include "plots/PlotModel.h"
 #include "support/TestFiles.h"
 #include "ui/CicForm.h"
 #include "ui/LengthPanels.h"
@@ -11,7 +11,7 @@
 #include "ui/PlotArea.h"
 #include "ui/PlotPanel.h"
 #include "ui/support/UiTest.h"
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>

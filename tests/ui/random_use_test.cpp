@@ -19,7 +19,7 @@
 #include "ui/Syncro.h"
 #include "ui/Windows.h"
 #include "ui/support/UiTest.h"
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "chipfiles/Gc101.h"
 #include "registers/RegisterTableFile.h"
 #include "support/TestFiles.h"
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // FILTERS/cmd5016.exe of a temporary working folder.
 #include "workspace/ToolRun.h"
 
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 

@@ -1,4 +1,4 @@
-#include "workspace/EditActions.h"
+#include "workspace/ControlActions.h"
 
 #include "filters/PfirSetup.h"
 #include "registers/RegisterCompute.h"
@@ -75,7 +75,7 @@ std::vector<MessageLines> ApplyCurrentChannelToAll(Workspace& ws) {
 }
 
 MessageLines ChooseCoefficientFile(Workspace& ws, const fs::path& chosen) {
-    const int c = ws.settings.CurrentChannel & 3;
+    const int c = ws.Channel();
     const std::string bare = chosen.filename().string();
     ws.settings.SetPfirFileName(c, bare);
     return LoadChannel(ws, c, chosen, bare);

@@ -1,4 +1,4 @@
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 
 #include "registers/RegisterTableFile.h"
 #include "settings/SettingsFile.h"

@@ -1,6 +1,6 @@
 // Label and readout texts are worked by hand: e.g. at z = 4096 the main plot's first MHz label
 // is 100 MHz / 32768 = 0.0030518 MHz, shown with 3 decimals as "0.003".
-#include "filters/PlotModel.h"
+#include "plots/PlotModel.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "filters/PlotModel.h"
+#include "plots/PlotModel.h"
 
 #include "base/FixedText.h"
 

@@ -1,4 +1,4 @@
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 
 #include "base/TextFile.h"
 #include "chipfiles/ProgramFile.h"

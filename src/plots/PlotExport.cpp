@@ -1,4 +1,4 @@
-#include "filters/PlotExport.h"
+#include "plots/PlotExport.h"
 
 #include "base/TextFile.h"
 

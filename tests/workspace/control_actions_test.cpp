@@ -1,6 +1,6 @@
 // What the main window's controls do to the model, without the window. Every expected value is
 // worked by hand in the comment beside it.
-#include "workspace/EditActions.h"
+#include "workspace/ControlActions.h"
 
 #include "filters/CoefficientFiles.h"
 #include "settings/SettingsFile.h"
@@ -21,7 +21,7 @@ namespace {
 
 // A working folder with FILTERS/sym64.taps (64 symmetric taps 100..131..100) named by every
 // channel, CIC 4 x PFIR 2 in Full rate.
-class EditActionsTest : public ::testing::Test {
+class ControlActionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         fs::create_directory(dir_ / "FILTERS");
@@ -43,7 +43,7 @@ class EditActionsTest : public ::testing::Test {
     Workspace ws_;
 };
 
-TEST(EditActions, TypedCicDecimationIsRoundedToTheStepThenHeldInRange) {
+TEST(ControlActions, TypedCicDecimationIsRoundedToTheStepThenHeldInRange) {
     DdcSettings full; // Full rate: minimum 2, step 1
     SetInputMode(full, ModeFullRate, ModeFullRate);
     DdcSettings split;
@@ -67,7 +67,7 @@ TEST(EditActions, TypedCicDecimationIsRoundedToTheStepThenHeldInRange) {
             << "min " << c.s->CicDecMin << " step " << c.s->CicDecStep << " typed " << c.typed;
 }
 
-TEST(EditActions, StepsAreNotRoundedAndStopAtTheLimits) {
+TEST(ControlActions, StepsAreNotRoundedAndStopAtTheLimits) {
     DdcSettings dbl;
     SetInputMode(dbl, ModeFullRate, ModeDoubleRate);
     struct Case {
@@ -83,7 +83,7 @@ TEST(EditActions, StepsAreNotRoundedAndStopAtTheLimits) {
         EXPECT_EQ(StepCicDecimation(dbl, c.value, c.step), c.result) << c.value << " " << c.step;
 }
 
-TEST(EditActions, ModeChangeKeepsEachModesDecimationsAndMovesSplitIqOffBAndD) {
+TEST(ControlActions, ModeChangeKeepsEachModesDecimationsAndMovesSplitIqOffBAndD) {
     Workspace ws;
     DdcSettings& s = ws.settings;
     s.CicDec = s.CicM0Dec = {8, 8, 8, 8};
@@ -110,7 +110,7 @@ TEST(EditActions, ModeChangeKeepsEachModesDecimationsAndMovesSplitIqOffBAndD) {
     EXPECT_EQ(s.CurrentChannel, 0);
 }
 
-TEST(EditActions, ChannelEnablesAreBitsOfTheModesMask) {
+TEST(ControlActions, ChannelEnablesAreBitsOfTheModesMask) {
     DdcSettings s;
     s.MaskChan2x = 3;
     SetChannelEnables(s, {true, false, true, true});
@@ -128,7 +128,7 @@ TEST(EditActions, ChannelEnablesAreBitsOfTheModesMask) {
     EXPECT_EQ(ChannelEnables(s), (std::array<bool, 4>{true, true, false, false}));
 }
 
-TEST_F(EditActionsTest, ApplyToAllCopiesTheCurrentChannelReloadsAndComputes) {
+TEST_F(ControlActionsTest, ApplyToAllCopiesTheCurrentChannelReloadsAndComputes) {
     DdcSettings& s = ws_.settings;
     s.CurrentChannel = 2;
     s.CicDec = {4, 4, 6, 4};
@@ -159,7 +159,7 @@ TEST_F(EditActionsTest, ApplyToAllCopiesTheCurrentChannelReloadsAndComputes) {
     EXPECT_EQ(ws_.filters[0].FileTapCount, 64); // each keeps its previous filter
 }
 
-TEST_F(EditActionsTest, ChosenFileBecomesTheCurrentChannelsFile) {
+TEST_F(ControlActionsTest, ChosenFileBecomesTheCurrentChannelsFile) {
     ws_.settings.CurrentChannel = 1;
     // "DFDP->Filter" first: its output in FILTERS/ is a coefficient file the channel can load.
     const fs::path flt = folder_.WriteFile("edge.flt", "DFDP\n4\n-300\n2000\n2000\n-300\n");
@@ -186,7 +186,7 @@ TEST_F(EditActionsTest, ChosenFileBecomesTheCurrentChannelsFile) {
 
 // "Read *tbl": a table typed by hand. fck and freq are 32-bit reals in the table, so 61.44 MHz
 // comes back as the float nearest to it, 61.439998626708984, times 10^6, truncated.
-TEST_F(EditActionsTest, ReadTableTakesClockTuningDecimationsAndGains) {
+TEST_F(ControlActionsTest, ReadTableTakesClockTuningDecimationsAndGains) {
     const fs::path tbl =
         folder_.WriteFile("hand.tbl", "fck                    61.44\r\n"
                                       "freq                     -10.5 2.25 0 -0.5\r\n"
@@ -217,7 +217,7 @@ TEST_F(EditActionsTest, ReadTableTakesClockTuningDecimationsAndGains) {
 
 // "Write *.tbl" computes before it writes, so an edit not yet computed reaches the table; the
 // table read back into a fresh workspace gives the edited settings again.
-TEST_F(EditActionsTest, WrittenTableReadsBackIntoTheSameSettings) {
+TEST_F(ControlActionsTest, WrittenTableReadsBackIntoTheSameSettings) {
     Recompute(ws_);
     DdcSettings& s = ws_.settings;
     s.SystemClock = 80000000;
@@ -243,7 +243,7 @@ TEST_F(EditActionsTest, WrittenTableReadsBackIntoTheSameSettings) {
 
 // CIC gain d^5 brought under 2^39: d = 4 is 2^10 (shift 29, nothing left), d = 5 is 3125 under
 // 2^12 (shift 27, 3125/4096 left), d = 6 is 7776 under 2^13 (shift 26, 7776/8192).
-TEST_F(EditActionsTest, CicGainTotalsAndOverallGain) {
+TEST_F(ControlActionsTest, CicGainTotalsAndOverallGain) {
     ws_.store.cic_dec = {4, 5, 6, 0};
     ws_.store.cic[1].cic_shift = 7; // showing the gain leaves the computation's field alone
     EXPECT_EQ(CicGainOf(ws_, 0), 1.0f);

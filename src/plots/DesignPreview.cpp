@@ -1,4 +1,4 @@
-#include "filters/DesignPreview.h"
+#include "plots/DesignPreview.h"
 
 #include <algorithm>
 #include <cmath>

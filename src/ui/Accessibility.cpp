@@ -1,12 +1,8 @@
-#include "ui/Fields.h"
-
-#include "base/FixedText.h"
-#include "ui/Dialogs.h"
+#include "ui/Accessibility.h"
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -15,70 +11,7 @@
 #include <QVariant>
 #include <QWindow>
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <string>
-
 namespace gc::ui {
-
-QString NotIntegerMessage(const QString& text) {
-    return QStringLiteral("'%1' is not a valid integer value").arg(text);
-}
-
-QString NotRealMessage(const QString& text) {
-    return QStringLiteral("'%1' is not a valid floating point value").arg(text);
-}
-
-std::optional<int32_t> ParseInt(const QString& text) {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
-    if (!pattern.match(text).hasMatch()) return std::nullopt;
-    bool ok = false;
-    const qlonglong v = text.trimmed().toLongLong(&ok);
-    if (!ok || v < INT32_MIN || v > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(v);
-}
-
-std::optional<double> ParseReal(const QString& text) {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\s*$"));
-    if (!pattern.match(text).hasMatch()) return std::nullopt;
-    // strtod would follow the C locale; the text was checked to hold only a point as separator,
-    // and QString::toDouble always reads the point.
-    bool ok = false;
-    const double v = text.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(v)) return std::nullopt;
-    return v;
-}
-
-std::optional<int32_t> ReadIntField(const QLineEdit* edit, Dialogs& dialogs) {
-    const auto v = ParseInt(edit->text());
-    if (!v) dialogs.Error(edit->window(), NotIntegerMessage(edit->text()));
-    return v;
-}
-
-std::optional<double> ReadRealField(const QLineEdit* edit, Dialogs& dialogs) {
-    const auto v = ParseReal(edit->text());
-    if (!v) dialogs.Error(edit->window(), NotRealMessage(edit->text()));
-    return v;
-}
-
-namespace {
-const char* const kShownText = "gcShownText";
-} // namespace
-
-void MarkShown(QLineEdit* edit) {
-    edit->setProperty(kShownText, edit->text());
-}
-
-bool EditedSinceShown(const QLineEdit* edit) {
-    const QVariant shown = edit->property(kShownText);
-    return !shown.isValid() || shown.toString() != edit->text();
-}
-
-QString Fixed(double value, int precision, int decimals) {
-    return QString::fromStdString(FormatFixed(value, precision, decimals));
-}
 
 void SetName(QWidget* widget, const QString& name) {
     // "&&" is a literal ampersand, "&x" a shortcut marker; a lone "&" before a blank is text.
@@ -155,25 +88,6 @@ void FollowFocusRequests(QWidget* window) {
             window->activateWindow();
         }
     });
-}
-
-void SetPanelColour(QLineEdit* panel, const QColor& colour) {
-    QPalette p = panel->palette();
-    p.setColor(QPalette::Base, colour);
-    p.setColor(QPalette::Window, colour);
-    panel->setPalette(p);
-}
-
-QColor FitQColor(FitColour colour) {
-    switch (colour) {
-    case FitColour::Red:
-        return Qt::red;
-    case FitColour::Yellow:
-        return Qt::yellow;
-    case FitColour::ButtonFace:
-        break;
-    }
-    return QApplication::palette().color(QPalette::Button);
 }
 
 void SetLabelText(QLabel* label, const QString& text) {

@@ -4,7 +4,7 @@
 // a control event into one of these calls and shows the result.
 #pragma once
 
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"
 
 #include <array>

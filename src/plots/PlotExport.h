@@ -2,7 +2,7 @@
 // who wants the response in a spreadsheet or a script rather than as a picture.
 #pragma once
 
-#include "filters/PlotModel.h"
+#include "plots/PlotModel.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 // The designer dialog's opening requirement and its preview plot: edges, limit, grid labels
 // and the curves' pixel rows, checked against the requirement a design met.
-#include "filters/DesignPreview.h"
+#include "plots/DesignPreview.h"
 
 #include "filters/PfirSetup.h"
 

@@ -1,4 +1,4 @@
-#include "filters/PlotExport.h"
+#include "plots/PlotExport.h"
 
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ TEST(PlotExport, TapsRowsAreTheTapsDrawn) {
               "tap,value\r\n0,-5\r\n1,0\r\n2,7\r\n");
 }
 
-// The levels come from tests/data/plot_export/folded_levels.py, which evaluates the ratio of
+// The levels come from tests/data/plots/folded_levels.py, which evaluates the ratio of
 // sines on its own.
 TEST(PlotExport, FoldedBandsRelativeToBandZero) {
     const auto lines = Lines(gc::FoldedPlotCsv(102400000, 4));

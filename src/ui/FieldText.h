@@ -1,0 +1,40 @@
+// The text of edit fields: numbers read from them the way the window framework converts them (a
+// failure shows the standard error box and stops the chain there), numbers shown with "precision
+// p with d decimals", and whether the user changed a field since the window last showed it.
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+
+class QLineEdit;
+
+namespace gc::ui {
+
+class Dialogs;
+
+// "'%s' is not a valid integer value" / "'%s' is not a valid floating point value".
+QString NotIntegerMessage(const QString& text);
+QString NotRealMessage(const QString& text);
+
+// A signed 32-bit decimal integer (blanks around it allowed), or nothing.
+std::optional<int32_t> ParseInt(const QString& text);
+// A decimal real with a decimal point whatever the locale (an exponent allowed), or nothing.
+std::optional<double> ParseReal(const QString& text);
+
+// The field's text converted; on failure the error box is shown and nothing comes back.
+std::optional<int32_t> ReadIntField(const QLineEdit* edit, Dialogs& dialogs);
+std::optional<double> ReadRealField(const QLineEdit* edit, Dialogs& dialogs);
+
+// A refresh only shows, so a field that loses the focus is committed only when the user changed
+// it: MarkShown records what the window last showed, EditedSinceShown tells whether the text is
+// still that. Enter always commits; it is the user's own request.
+void MarkShown(QLineEdit* edit);
+bool EditedSinceShown(const QLineEdit* edit);
+
+// Rounded to `precision` significant digits, fixed notation with `decimals` decimals, always
+// with a decimal point.
+QString Fixed(double value, int precision, int decimals);
+
+} // namespace gc::ui
