@@ -59,6 +59,18 @@ namespace {
 const char* const kShownText = "gcShownText";
 } // namespace
 
+bool ReadField(const QLineEdit* edit, int32_t& into, Dialogs& dialogs) {
+    const auto value = ReadIntField(edit, dialogs);
+    if (value) into = *value;
+    return value.has_value();
+}
+
+bool ReadField(const QLineEdit* edit, float& into, Dialogs& dialogs) {
+    const auto value = ReadRealField(edit, dialogs);
+    if (value) into = static_cast<float>(*value);
+    return value.has_value();
+}
+
 void MarkShown(QLineEdit* edit) {
     edit->setProperty(kShownText, edit->text());
 }

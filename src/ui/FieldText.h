@@ -26,6 +26,10 @@ std::optional<double> ParseReal(const QString& text);
 // The field's text converted; on failure the error box is shown and nothing comes back.
 std::optional<int32_t> ReadIntField(const QLineEdit* edit, Dialogs& dialogs);
 std::optional<double> ReadRealField(const QLineEdit* edit, Dialogs& dialogs);
+// The same into a setting: false (after the error box) when the text is no number, and the
+// setting is left as it was.
+bool ReadField(const QLineEdit* edit, int32_t& into, Dialogs& dialogs);
+bool ReadField(const QLineEdit* edit, float& into, Dialogs& dialogs);
 
 // A refresh only shows, so a field that loses the focus is committed only when the user changed
 // it: MarkShown records what the window last showed, EditedSinceShown tells whether the text is

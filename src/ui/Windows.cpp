@@ -1,11 +1,14 @@
 #include "ui/Windows.h"
 
 #include "ui/CicForm.h"
+#include "ui/Dialogs.h"
 #include "ui/GForm.h"
 #include "ui/MessageWindows.h"
 #include "ui/PfirForm.h"
 #include "ui/RegisterEditors.h"
 #include "ui/Syncro.h"
+#include "workspace/ConfigurationActions.h"
+#include "workspace/Workspace.h"
 
 namespace gc::ui {
 
@@ -14,9 +17,9 @@ std::array<ModelWindow*, 10> Windows::RefreshOrder() const {
             outputForm, syncro,  transmit, timerAndPm, pseudoReg};
 }
 
-Configurator::Configurator(Workspace& ws, Dialogs& dialogs) {
+Configurator::Configurator(Workspace& ws, Dialogs& dialogs) : dialogs_(dialogs) {
     Windows& w = windows_;
-    w.gform = new TGForm(ws, dialogs);
+    w.gform = new TGForm(ws, dialogs, *this);
     w.syncro = new TSyncro(ws, dialogs);
     w.cic = new TCIC5Form(ws, dialogs);
     w.pfir = new TPFIRForm(ws, dialogs);
@@ -33,10 +36,10 @@ Configurator::Configurator(Workspace& ws, Dialogs& dialogs) {
     w.errDecim = new TErrDecim();
     w.errMinDecim = new TErrMinDecim();
     w.info = new TInfo();
-    w.gform->SetWindows(&windows_);
+    // An edit in one window shows in the other open ones.
     for (ModelWindow* edited : w.RefreshOrder())
         QObject::connect(edited, &ModelWindow::ModelEdited, w.gform,
-                         [gform = w.gform] { gform->RefreshOpenWindows(); });
+                         [this] { RefreshOpenWindows(); });
     // The PFIR designer's file goes into the selected channel as a file chosen with "Файл".
     QObject::connect(
         w.pfir, &TPFIRForm::CoefficientFileWritten, w.gform,
@@ -63,6 +66,62 @@ Configurator::~Configurator() {
     delete w.cic;
     delete w.syncro;
     delete w.gform;
+}
+
+void Configurator::RefreshOpenWindows() {
+    for (ModelWindow* w : windows_.RefreshOrder())
+        if (w->IsOpen()) w->RefreshEdits();
+}
+
+void Configurator::FollowUpResponses() {
+    // Showing a response window draws it, so a hidden one is left until then.
+    if (windows_.cic->IsOpen() && windows_.cic->isVisible()) windows_.cic->DrawCicPlot();
+    if (windows_.pfir->IsOpen() && windows_.pfir->isVisible()) windows_.pfir->RefreshEdits();
+}
+
+void Configurator::OpenModelWindow(int index) {
+    const Windows& w = windows_;
+    ModelWindow* const byButton[10] = {w.globalReg, w.addrGen,    w.agc,      w.firCont,
+                                       w.cicAndMix, w.outputForm, w.transmit, w.timerAndPm,
+                                       w.pseudoReg, w.syncro};
+    if (index >= 0 && index < 10) byButton[index]->Open();
+}
+
+void Configurator::OpenCicWindow() {
+    windows_.cic->Open();
+}
+
+void Configurator::OpenPfirWindow() {
+    windows_.pfir->Open();
+}
+
+void Configurator::ShowInfo() {
+    ShowForward(windows_.info);
+}
+
+void Configurator::ShowCoefficientErrors(const std::vector<std::vector<std::string>>& errors) {
+    for (const auto& lines : errors) {
+        windows_.errFileCoeff->SetLines(lines);
+        dialogs_.RunModal(windows_.errFileCoeff);
+    }
+}
+
+void Configurator::ShowSaveRefusal(const std::vector<std::string>& lines) {
+    if (lines == DecimationsDifferLines()) {
+        ShowForward(windows_.errDecim);
+    } else {
+        windows_.errMinDecim->SetLines(lines);
+        ShowForward(windows_.errMinDecim);
+    }
+}
+
+void Configurator::HideAll() {
+    const Windows& w = windows_;
+    for (ModelWindow* m : w.RefreshOrder())
+        m->hide();
+    for (QWidget* other :
+         std::initializer_list<QWidget*>{w.cic, w.pfir, w.errDecim, w.errMinDecim, w.info})
+        other->hide();
 }
 
 } // namespace gc::ui

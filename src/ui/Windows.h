@@ -4,6 +4,8 @@
 
 #include <array>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace gc {
 struct Workspace;
@@ -54,7 +56,8 @@ struct Windows {
     std::array<ModelWindow*, 10> RefreshOrder() const;
 };
 
-// Owns the windows. The main window is shown by the caller; the others only on demand.
+// The coordinator: owns the windows, opens them, and keeps the open ones following the model.
+// The main window runs the edits and tells it when to follow; no window drives another.
 class Configurator {
   public:
     Configurator(Workspace& ws, Dialogs& dialogs);
@@ -65,8 +68,28 @@ class Configurator {
     const Windows& windows() const { return windows_; }
     TGForm& gform() const { return *windows_.gform; }
 
+    // After a recomputation: every open register editor and the sync window shows the model
+    // again, in the refresh order.
+    void RefreshOpenWindows();
+    // The response windows follow the selected channel: a shown one draws now, a hidden one
+    // draws when it is shown again.
+    void FollowUpResponses();
+    // The window of a debug column button (its index in the button order), the response
+    // windows, the help window.
+    void OpenModelWindow(int index);
+    void OpenCicWindow();
+    void OpenPfirWindow();
+    void ShowInfo();
+    // The error windows of the coefficient files that failed, one after the other.
+    void ShowCoefficientErrors(const std::vector<std::vector<std::string>>& errors);
+    // Why "Записать" refused: the decimations differ, or stay under the mode's minimum.
+    void ShowSaveRefusal(const std::vector<std::string>& lines);
+    // The main window closed: the others go with it.
+    void HideAll();
+
   private:
     Windows windows_;
+    Dialogs& dialogs_;
 };
 
 } // namespace gc::ui

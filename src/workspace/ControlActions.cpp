@@ -112,4 +112,17 @@ double OverallGainOf(const Workspace& ws, int channel, float cicGain) {
            static_cast<double>(ws.settings.Gain[c]);
 }
 
+ChannelFigures RefreshChannelFigures(Workspace& ws, int channel) {
+    const auto c = static_cast<size_t>(channel & 3);
+    ChannelFigures f;
+    f.cicGain = CicGainOf(ws, channel);                    // CIC gain
+    UpdateTotalDecimation(ws, channel);                    // total decimation
+    f.outputRate = UpdateOutputRate(ws, channel);          // output rate
+    f.overallGain = OverallGainOf(ws, channel, f.cicGain); // overall gain
+    f.shiftError = Recompute(ws);                          // register computation
+    f.port = ws.store.cic[c].mix_rcv_sel;
+    f.firShift = ws.store.ch[c].fir_shift;
+    return f;
+}
+
 } // namespace gc

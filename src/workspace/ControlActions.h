@@ -62,4 +62,19 @@ float UpdateOutputRate(Workspace& ws, int channel);
 // The overall gain shown: CIC gain x 0.5 (mixer) x PFIR DC gain x output gain.
 double OverallGainOf(const Workspace& ws, int channel, float cicGain);
 
+// What a refresh of the main window computes for the channel it shows.
+struct ChannelFigures {
+    float cicGain = 0.0f;     // residual gain of the CIC shift
+    float outputRate = 0.0f;  // samples per second
+    double overallGain = 0.0; // CIC x mixer x PFIR x output gain
+    std::string shiftError;   // the manual shift field's conversion message, or empty
+    uint16_t port = 0;        // mix_rcv_sel of the channel, as computed
+    uint16_t firShift = 0;    // fir_shift of the channel, as computed
+};
+
+// The computing part of the main window's refresh, in its order: the CIC gain from the last
+// computation's cic_dec, the channel's total decimation and output rate, the overall gain, then
+// the register computation and what the window shows of its result.
+ChannelFigures RefreshChannelFigures(Workspace& ws, int channel);
+
 } // namespace gc

@@ -1,0 +1,65 @@
+#include "ui/CicPanel.h"
+
+#include "ui/CommitEdit.h"
+#include "ui/FieldText.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace gc::ui {
+
+namespace {
+constexpr std::array<int, 8> kSteps{1, 2, 10, 100, -1, -2, -10, -100};
+} // namespace
+
+CicPanel::CicPanel(QWidget* parent) : MainPanel(parent) {
+    QGroupBox* box = Box(QStringLiteral("CIC Фильтр"));
+    QPushButton* response = Button(box, QStringLiteral("АЧХ"), QStringLiteral("CIC Фильтр: АЧХ"));
+    decimation_ = Edit(box, QStringLiteral("CIC Фильтр: Децимация"));
+    gain_ = Readout(box, QStringLiteral("CIC Фильтр: Усиление"), true);
+    auto* g = new QGridLayout(box);
+    g->addWidget(response, 0, 0);
+    g->addWidget(Label(box, QStringLiteral("Децимация")), 0, 1);
+    g->addWidget(decimation_, 0, 2, 1, 2);
+    for (size_t i = 0; i < kSteps.size(); ++i) {
+        const int step = kSteps[i];
+        const QString caption = (step > 0 ? QStringLiteral("+%1") : QStringLiteral("%1")).arg(step);
+        QPushButton* b = Button(box, caption, QStringLiteral("CIC Фильтр: ") + caption);
+        b->setMaximumWidth(44);
+        steps_[i] = b;
+        g->addWidget(b, 1 + static_cast<int>(i / 4), static_cast<int>(i % 4));
+        connect(b, &QPushButton::clicked, this, [this, step] { Q_EMIT StepClicked(step); });
+    }
+    g->addWidget(Label(box, QStringLiteral("Усиление")), 3, 0);
+    g->addWidget(gain_, 3, 1, 1, 2);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(box);
+    connect(response, &QPushButton::clicked, this, &CicPanel::ResponseAsked);
+    connect(decimation_, &CommitEdit::Committed, this, &CicPanel::DecimationEntered);
+}
+
+void CicPanel::Show(const ChannelView& v) {
+    // Double rate steps by two: "+1" and "-1" have nothing to do there.
+    const bool singleSteps = v.settings.ModeOfInput != ModeDoubleRate;
+    steps_[0]->setEnabled(singleSteps);
+    steps_[4]->setEnabled(singleSteps);
+    decimation_->Show(QString::number(v.settings.CicDec[static_cast<size_t>(v.channel)]));
+    gain_->setText(Fixed(v.figures.cicGain, 5, 3));
+}
+
+std::optional<int32_t> CicPanel::TypedDecimation(Dialogs& dialogs) const {
+    return ReadIntField(decimation_, dialogs);
+}
+
+void CicPanel::SetDecimation(int32_t decimation) {
+    decimation_->setText(QString::number(decimation));
+}
+
+bool CicPanel::ReadDecimation(int32_t& decimation, Dialogs& dialogs) const {
+    return ReadField(decimation_, decimation, dialogs);
+}
+
+} // namespace gc::ui

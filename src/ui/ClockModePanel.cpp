@@ -1,0 +1,51 @@
+#include "ui/ClockModePanel.h"
+
+#include "ui/CommitEdit.h"
+#include "ui/FieldText.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace gc::ui {
+
+ClockModePanel::ClockModePanel(QWidget* parent) : MainPanel(parent) {
+    QGroupBox* box = Box();
+    clock_ = Edit(box, QStringLiteral("Тактовая частота"));
+    clockKilo_ = Readout(box, QStringLiteral("Тактовая частота, кГц"));
+    QLabel* modeLabel = nullptr;
+    mode_ = List(box, {}, QStringLiteral("Режим"), false, &modeLabel);
+    auto* g = new QGridLayout(box);
+    g->addWidget(Label(box, QStringLiteral("Тактовая частота")), 0, 0);
+    g->addWidget(clock_, 0, 1);
+    g->addWidget(Label(box, QStringLiteral("Гц")), 0, 2);
+    g->addWidget(clockKilo_, 0, 3);
+    g->addWidget(modeLabel, 1, 0);
+    g->addWidget(mode_, 1, 1, 1, 2);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(box);
+    connect(clock_, &CommitEdit::Committed, this, &ClockModePanel::ClockEntered);
+    connect(mode_, &QComboBox::currentIndexChanged, this, &ClockModePanel::ModeChosen);
+}
+
+void ClockModePanel::SetModes(const ModuleInfo& module) {
+    const QSignalBlocker block(mode_);
+    mode_->clear();
+    for (int m = 0; m < module.modeCount; ++m)
+        mode_->addItem(QString::fromUtf8(kModeNames[static_cast<size_t>(m)]));
+}
+
+void ClockModePanel::Show(const ChannelView& v) {
+    clock_->Show(QString::number(v.settings.SystemClock));
+    SetIndexQuietly(mode_, v.settings.ModeOfInput);
+    clockKilo_->setText(Kilo(v.settings.SystemClock));
+}
+
+bool ClockModePanel::ReadClock(int32_t& clock, Dialogs& dialogs) const {
+    return ReadField(clock_, clock, dialogs);
+}
+
+} // namespace gc::ui

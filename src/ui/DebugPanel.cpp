@@ -1,0 +1,177 @@
+#include "ui/DebugPanel.h"
+
+#include "filters/FilterGenerator.h"
+#include "ui/Accessibility.h"
+#include "ui/CommitEdit.h"
+#include "ui/FieldText.h"
+#include "ui/PanelColour.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+
+namespace gc::ui {
+
+namespace {
+
+const char* const kSums[4] = {"I", "Q", "II", "QQ"};
+
+// A count panel: red when the count is not 0, the window's normal colour otherwise.
+void ShowCount(QLineEdit* panel, int count) {
+    panel->setText(QString::number(count));
+    SetPanelColour(panel,
+                   count != 0 ? QColor(Qt::red) : QApplication::palette().color(QPalette::Window));
+}
+
+} // namespace
+
+DebugPanel::DebugPanel(QWidget* parent) : MainPanel(parent) {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(3);
+    v->addWidget(BuildGenerator());
+    v->addWidget(BuildChipFiles());
+    v->addWidget(BuildWindowButtons());
+}
+
+QWidget* DebugPanel::BuildGenerator() {
+    auto* part = new QWidget(this);
+    QStringList kinds;
+    for (const char* k : kGeneratedFilterTypeNames)
+        kinds << QString::fromUtf8(k);
+    kind_ = List(part, kinds, QStringLiteral("Тип фильтра"));
+    connect(kind_, &QComboBox::currentIndexChanged, this, &DebugPanel::Edited);
+    n_ = Edit(part, QStringLiteral("N"));
+    obkatka_ = new QCheckBox(QStringLiteral("O"), part);
+    SetName(obkatka_, QStringLiteral("O"));
+    connect(obkatka_, &QCheckBox::toggled, this, &DebugPanel::ObkatkaClicked);
+    deviation_ = Edit(part, QStringLiteral("Девиация"));
+    for (size_t i = 0; i < 4; ++i)
+        sums_[i] = Edit(part, QString::fromLatin1(kSums[i]));
+    chirp_ = new QCheckBox(QStringLiteral("ЛЧМ"), part);
+    SetName(chirp_, QStringLiteral("ЛЧМ"));
+    connect(chirp_, &QCheckBox::toggled, this, &DebugPanel::ChirpToggled);
+    sckDiv_ = Edit(part, QStringLiteral("sck_div"));
+    scale_ = Edit(part, QStringLiteral("масштаб Fir"));
+    connect(scale_, &CommitEdit::Committed, this, &DebugPanel::ScaleEntered);
+    for (CommitEdit* e : {n_, deviation_, sums_[0], sums_[1], sums_[2], sums_[3], sckDiv_})
+        connect(e, &CommitEdit::Committed, this, &DebugPanel::Edited);
+
+    auto* g = new QGridLayout(part);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(kind_, 0, 0, 1, 3);
+    g->addWidget(Label(part, QStringLiteral("N")), 1, 0);
+    g->addWidget(n_, 1, 1);
+    g->addWidget(obkatka_, 1, 2);
+    g->addWidget(deviation_, 2, 0, 1, 2);
+    g->addWidget(Label(part, QStringLiteral("Гц")), 2, 2);
+    for (int i = 0; i < 4; ++i) {
+        g->addWidget(Label(part, QString::fromLatin1(kSums[i])), 3 + i, 0);
+        g->addWidget(sums_[static_cast<size_t>(i)], 3 + i, 1, 1, 2);
+    }
+    g->addWidget(chirp_, 7, 0, 1, 3);
+    g->addWidget(Label(part, QStringLiteral("sck_div")), 8, 0);
+    g->addWidget(sckDiv_, 8, 1, 1, 2);
+    g->addWidget(Label(part, QStringLiteral("масштаб Fir")), 9, 0);
+    g->addWidget(scale_, 9, 1, 1, 2);
+    g->addWidget(ActionButton(part, QStringLiteral("WriteFilter"), DebugAction::WriteFilter), 10, 0,
+                 1, 3);
+    g->addWidget(ActionButton(part, QStringLiteral("DFDP->Filter"), DebugAction::DfdpToFilter), 11,
+                 0, 1, 3);
+    return part;
+}
+
+QWidget* DebugPanel::BuildChipFiles() {
+    auto* part = new QWidget(this);
+    order_ = Readout(part, QStringLiteral("Write *.prg: порядок"));
+    sequencing_ = Readout(part, QStringLiteral("Write *.prg: последовательность"));
+    comparison_ = Readout(part, QStringLiteral("Comp: различия"));
+    auto* g = new QGridLayout(part);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->addWidget(ActionButton(part, QStringLiteral("Write *.tbl"), DebugAction::WriteTable), 0, 0,
+                 1, 2);
+    g->addWidget(ActionButton(part, QStringLiteral("Read *tbl"), DebugAction::ReadTable), 1, 0, 1,
+                 2);
+    g->addWidget(ActionButton(part, QStringLiteral("Write *.prg"), DebugAction::WritePrg), 2, 0, 1,
+                 2);
+    g->addWidget(order_, 3, 0);
+    g->addWidget(sequencing_, 3, 1);
+    g->addWidget(ActionButton(part, QStringLiteral("WriteCmdFile"), DebugAction::WriteCmdFile), 4,
+                 0, 1, 2);
+    g->addWidget(ActionButton(part, QStringLiteral("gc101->prg"), DebugAction::Gc101ToPrg), 5, 0, 1,
+                 2);
+    g->addWidget(ActionButton(part, QStringLiteral("Read  BeRam"), DebugAction::ReadBeRam), 6, 0, 1,
+                 2);
+    g->addWidget(ActionButton(part, QStringLiteral("Comp"), DebugAction::Compare), 7, 0);
+    g->addWidget(comparison_, 7, 1);
+    return part;
+}
+
+QWidget* DebugPanel::BuildWindowButtons() {
+    auto* part = new QWidget(this);
+    auto* g = new QGridLayout(part);
+    g->setContentsMargins(0, 0, 0, 0);
+    for (int i = 0; i < static_cast<int>(kWindowButtons.size()); ++i) {
+        const QString caption = QString::fromLatin1(kWindowButtons[static_cast<size_t>(i)]);
+        // "Timer & PM": a lone "&" would mark a shortcut.
+        QPushButton* b =
+            Button(part, QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")), caption);
+        g->addWidget(b, i / 2, i % 2);
+        connect(b, &QPushButton::clicked, this, [this, i] { Q_EMIT WindowAsked(i); });
+    }
+    return part;
+}
+
+QPushButton* DebugPanel::ActionButton(QWidget* in, const QString& caption, DebugAction action) {
+    QPushButton* b = Button(in, caption, caption);
+    connect(b, &QPushButton::clicked, this, [this, action] { Q_EMIT ActionClicked(action); });
+    return b;
+}
+
+void DebugPanel::Show(const ChannelView& v) {
+    const DdcSettings& s = v.settings;
+    SetIndexQuietly(kind_, s.IndexFilter);
+    n_->Show(QString::number(s.NumTapsFilter));
+    deviation_->Show(QString::number(s.Deviation));
+    {
+        const QSignalBlocker block(obkatka_);
+        obkatka_->setChecked(s.Obkatka != 0);
+    }
+    sckDiv_->Show(QString::number(s.sck_div));
+    scale_->Show(Fixed(s.scaleFir, 3, 2));
+}
+
+bool DebugPanel::Read(DdcSettings& s, Dialogs& dialogs) const {
+    s.IndexFilter = kind_->currentIndex();
+    return ReadField(n_, s.NumTapsFilter, dialogs) && ReadField(deviation_, s.Deviation, dialogs) &&
+           ReadField(sckDiv_, s.sck_div, dialogs) && ReadField(scale_, s.scaleFir, dialogs);
+}
+
+bool DebugPanel::ReadN(int32_t& n, Dialogs& dialogs) const {
+    return ReadField(n_, n, dialogs);
+}
+
+bool DebugPanel::ChirpChecked() const {
+    return chirp_->isChecked();
+}
+
+void DebugPanel::ShowSums(const std::array<QString, 4>& sums) {
+    for (size_t i = 0; i < sums.size(); ++i)
+        sums_[i]->Show(sums[i]);
+}
+
+void DebugPanel::ShowPrgCounts(int order, int sequencing) {
+    ShowCount(order_, order);
+    ShowCount(sequencing_, sequencing);
+}
+
+void DebugPanel::ShowComparisonCount(int count) {
+    ShowCount(comparison_, count);
+}
+
+} // namespace gc::ui

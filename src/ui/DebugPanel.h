@@ -1,0 +1,76 @@
+// The debug column: the generated test and chirp filters, the chip files and the outside tool's
+// round trip with their counts, and the buttons of the register editors and the sync window.
+#pragma once
+
+#include "ui/MainPanel.h"
+
+#include <array>
+
+class QCheckBox;
+
+namespace gc::ui {
+
+// The column's buttons that run an action of their own.
+enum class DebugAction {
+    WriteFilter,
+    DfdpToFilter,
+    WriteTable,
+    ReadTable,
+    WritePrg,
+    WriteCmdFile,
+    Gc101ToPrg,
+    ReadBeRam,
+    Compare,
+};
+
+// The windows the column's buttons open, in button order.
+inline constexpr std::array<const char*, 10> kWindowButtons{
+    "Global", "AddrGenPFIR", "AGC",        "FirCont", "CicAndMix",
+    "Output", "Transmit",    "Timer & PM", "Pseudo",  "Syncro"};
+
+class DebugPanel final : public MainPanel {
+    Q_OBJECT
+  public:
+    explicit DebugPanel(QWidget* parent);
+    void Show(const ChannelView& v);
+    // IndexFilter, NumTapsFilter, Deviation, sck_div and scaleFir, in this order; false at the
+    // first field that is no number.
+    bool Read(DdcSettings& s, Dialogs& dialogs) const;
+    bool ReadN(int32_t& n, Dialogs& dialogs) const;
+    bool ChirpChecked() const;
+    // The chirp's sums, as I, Q, II, QQ.
+    void ShowSums(const std::array<QString, 4>& sums);
+    // Count panels: red when not 0.
+    void ShowPrgCounts(int order, int sequencing);
+    void ShowComparisonCount(int count);
+
+  Q_SIGNALS:
+    // "N", deviation, I, Q, II, QQ, sck_div or the filter kind was entered.
+    void Edited();
+    void ScaleEntered();
+    void ObkatkaClicked(bool on);
+    void ChirpToggled(bool on);
+    void ActionClicked(DebugAction action);
+    // A window button, by its index in kWindowButtons.
+    void WindowAsked(int index);
+
+  private:
+    QWidget* BuildGenerator();
+    QWidget* BuildChipFiles();
+    QWidget* BuildWindowButtons();
+    QPushButton* ActionButton(QWidget* in, const QString& caption, DebugAction action);
+
+    QComboBox* kind_ = nullptr;
+    CommitEdit* n_ = nullptr;
+    QCheckBox* obkatka_ = nullptr;
+    CommitEdit* deviation_ = nullptr;
+    std::array<CommitEdit*, 4> sums_{}; // I, Q, II, QQ
+    QCheckBox* chirp_ = nullptr;
+    CommitEdit* sckDiv_ = nullptr;
+    CommitEdit* scale_ = nullptr;
+    QLineEdit* order_ = nullptr;
+    QLineEdit* sequencing_ = nullptr;
+    QLineEdit* comparison_ = nullptr;
+};
+
+} // namespace gc::ui

@@ -1,0 +1,70 @@
+// A group of the main window's controls: a group box that owns its controls and their
+// accessible names, shows the selected channel's figures from a plain view, and reports the
+// user's edits through signals. The debug-only controls of a group are shown only in debug mode.
+#pragma once
+
+#include "workspace/ControlActions.h"
+
+#include <QGroupBox>
+#include <QWidget>
+
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace gc::ui {
+
+class CommitEdit;
+class Dialogs;
+
+// What the main window shows of the selected channel once a refresh has computed.
+struct ChannelView {
+    const DdcSettings& settings;
+    int channel;
+    const ChannelFilter& filter;
+    const ChannelFigures& figures;
+};
+
+class MainPanel : public QWidget {
+    Q_OBJECT
+  public:
+    explicit MainPanel(QWidget* parent);
+    // Shows or hides the debug-only controls.
+    void ShowDebug(bool debug);
+
+  protected:
+    // The controls are made in the group box `in` that shows them, so that a list's buddy label
+    // shares the list's parent and screen readers announce it as the list's label.
+    QGroupBox* Box(const QString& title = {});
+    QLabel* Label(QWidget* in, const QString& caption, bool debug = false);
+    QPushButton* Button(QWidget* in, const QString& caption, const QString& name,
+                        bool debug = false);
+    // A list with its buddy label, which carries the name (hidden unless `labelShown`).
+    QComboBox* List(QWidget* in, const QStringList& items, const QString& name, bool debug = false,
+                    QLabel** labelShown = nullptr);
+    CommitEdit* Edit(QWidget* in, const QString& name, bool debug = false);
+    // A read-only panel, which opens the PFIR window on a double click when `opensPfir`.
+    QLineEdit* Readout(QWidget* in, const QString& name, bool opensPfir = false);
+    void DebugOnly(QWidget* w) { debugOnly_.push_back(w); }
+
+  Q_SIGNALS:
+    // A double click on a panel that opens the PFIR window.
+    void PfirWindowAsked();
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::vector<QWidget*> debugOnly_;
+    std::vector<QLineEdit*> opensPfir_;
+};
+
+// Shows the list's item `index`, none when it is no item, without running its change handler.
+void SetIndexQuietly(QComboBox* list, int index);
+// "12345.678 кГц" for a frequency in hertz.
+QString Kilo(double hz);
+
+} // namespace gc::ui

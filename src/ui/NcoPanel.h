@@ -1,0 +1,26 @@
+// The NCO: tuning frequency (with its kilohertz panel), phase and the mixer's fixed gain.
+#pragma once
+
+#include "ui/MainPanel.h"
+
+namespace gc::ui {
+
+class NcoPanel final : public MainPanel {
+    Q_OBJECT
+  public:
+    explicit NcoPanel(QWidget* parent);
+    void Show(const ChannelView& v);
+    bool ReadFrequency(int32_t& hz, Dialogs& dialogs) const;
+    bool ReadPhase(float& phase, Dialogs& dialogs) const;
+
+  Q_SIGNALS:
+    // The frequency or the phase was entered.
+    void Edited();
+
+  private:
+    CommitEdit* frequency_ = nullptr;
+    QLineEdit* frequencyKilo_ = nullptr;
+    CommitEdit* phase_ = nullptr;
+};
+
+} // namespace gc::ui

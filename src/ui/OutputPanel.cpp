@@ -1,0 +1,42 @@
+#include "ui/OutputPanel.h"
+
+#include "ui/CommitEdit.h"
+#include "ui/FieldText.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace gc::ui {
+
+OutputPanel::OutputPanel(QWidget* parent) : MainPanel(parent) {
+    QGroupBox* box = Box(QStringLiteral("Выходные параметры"));
+    rate_ = Readout(box, QStringLiteral("Выходная частота"), true);
+    gain_ = Edit(box, QStringLiteral("Выходные параметры: Усиление"));
+    overallGain_ = Readout(box, QStringLiteral("Общее усиление"), true);
+    auto* g = new QGridLayout(box);
+    g->addWidget(Label(box, QStringLiteral("Выходная частота")), 0, 0);
+    g->addWidget(rate_, 0, 1);
+    g->addWidget(Label(box, QStringLiteral("Усиление")), 1, 0);
+    g->addWidget(gain_, 1, 1);
+    g->addWidget(Label(box, QStringLiteral("Общее усиление")), 2, 0);
+    g->addWidget(overallGain_, 2, 1);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(box);
+    connect(gain_, &CommitEdit::Committed, this, &OutputPanel::GainEntered);
+}
+
+void OutputPanel::Show(const ChannelView& v) {
+    gain_->Show(Fixed(v.settings.Gain[static_cast<size_t>(v.channel)], 5, 2));
+    rate_->setText(Kilo(v.figures.outputRate));
+    overallGain_->setText(Fixed(v.figures.overallGain, 5, 2));
+}
+
+bool OutputPanel::ReadGain(float& gain, Dialogs& dialogs) const {
+    if (!ReadField(gain_, gain, dialogs)) return false;
+    gain = CapGain(gain);
+    return true;
+}
+
+} // namespace gc::ui

@@ -1,0 +1,25 @@
+// The channel's output: its rate, the output gain and the overall gain of the channel.
+#pragma once
+
+#include "ui/MainPanel.h"
+
+namespace gc::ui {
+
+class OutputPanel final : public MainPanel {
+    Q_OBJECT
+  public:
+    explicit OutputPanel(QWidget* parent);
+    void Show(const ChannelView& v);
+    // The output gain; a gain above the cap is stored as the cap.
+    bool ReadGain(float& gain, Dialogs& dialogs) const;
+
+  Q_SIGNALS:
+    void GainEntered();
+
+  private:
+    QLineEdit* rate_ = nullptr;
+    CommitEdit* gain_ = nullptr;
+    QLineEdit* overallGain_ = nullptr;
+};
+
+} // namespace gc::ui
