@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: a normal build with warnings as errors,
-# a short cross-check of gc5016cli against the independent model in tools/crosscheck, then an
+# its Debian package installed, run and removed again (scripts/package-check.sh), a short
+# cross-check of gc5016cli against the independent model in tools/crosscheck, then an
 # address and undefined-behaviour sanitizer build, then a short libFuzzer run of every reader
 # (scripts/fuzz.sh). Ends with one line counting all of them.
 set -euo pipefail
@@ -13,6 +14,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGC_WERROR=ON >/dev/null
 cmake --build build -j"$jobs"
 echo "== tests"
 (cd build && ctest --output-on-failure -j"$jobs") | tee build/ctest.log
+
+# The Debian package from this build, installed with apt-get, run, and removed again.
+echo "== Debian package"
+bash scripts/package-check.sh build
 
 # gc5016cli against tools/crosscheck, a model of it in Python that shares none of its code: a
 # fixed seed, the hand-written edge lines, and a fresh seed each run. A difference on defined

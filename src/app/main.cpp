@@ -20,12 +20,14 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("gc5016cfg"));
+    QApplication::setApplicationVersion(QStringLiteral(GC_VERSION));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gc5016cfg")));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("GC5016 configurator: settings (*.lab) and register program (*.prg) files"));
     parser.addHelpOption();
+    parser.addVersionOption();
     const QCommandLineOption workdir(QStringList{QStringLiteral("workdir")},
                                      QStringLiteral("Working folder with CONFIGS/ and FILTERS/."),
                                      QStringLiteral("DIR"), QDir::currentPath());

@@ -21,6 +21,9 @@
 #ifndef GC_MODULE_TYPE
 #define GC_MODULE_TYPE 0
 #endif
+#ifndef GC_VERSION
+#define GC_VERSION "0.0.0"
+#endif
 
 namespace {
 
@@ -41,6 +44,7 @@ const char* const kUsage =
     "  --module N      module type 0..3: 0 Lorvane, 1 Quessil, 2 Tamprex, 3 Dorvik\n"
     "                  (default: the build's)\n"
     "  --help          show this text\n"
+    "  --version       print the program's name and version\n"
     "\n"
     "commands:\n"
     "  save IN.lab OUT.lab      write OUT.lab and the program file beside it, as \"Записать\"\n"
@@ -382,6 +386,9 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
+            return kExitOk;
+        } else if (a == "--version") {
+            std::puts("gc5016cli " GC_VERSION);
             return kExitOk;
         } else if (a == "--workdir") {
             if (!hasValue) return Usage("--workdir needs a folder");

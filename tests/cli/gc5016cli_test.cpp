@@ -143,6 +143,13 @@ TEST_F(CliTest, ArgumentsAndExitStatus) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("usage: gc5016cli [--workdir DIR] [--module N] COMMAND ARGS\n", 0),
               0u);
+    // The version the package and the manual pages carry, on stdout, whatever else is given.
+    for (const char* args : {"--version", "--workdir /no/such/folder --version fit"}) {
+        SCOPED_TRACE(args);
+        const CliRun version = Cli(args);
+        EXPECT_EQ(version.status, 0);
+        EXPECT_EQ(version.out, "gc5016cli " GC_VERSION "\n");
+    }
 }
 
 TEST_F(CliTest, FitAndResponseOfTheDemo) {
