@@ -20,6 +20,14 @@ namespace gc::ui {
 namespace {
 
 const char* const kSums[4] = {"I", "Q", "II", "QQ"};
+constexpr int kSpacing = 3; // the column is packed tight to fit beside the settings
+
+QGridLayout* Grid(QWidget* part) {
+    auto* g = new QGridLayout(part);
+    g->setContentsMargins(0, 0, 0, 0);
+    g->setSpacing(kSpacing);
+    return g;
+}
 
 // A count panel: red when the count is not 0, the window's normal colour otherwise.
 void ShowCount(QLineEdit* panel, int count) {
@@ -33,7 +41,7 @@ void ShowCount(QLineEdit* panel, int count) {
 DebugPanel::DebugPanel(QWidget* parent) : MainPanel(parent) {
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(3);
+    v->setSpacing(kSpacing);
     v->addWidget(BuildGenerator());
     v->addWidget(BuildChipFiles());
     v->addWidget(BuildWindowButtons());
@@ -62,8 +70,7 @@ QWidget* DebugPanel::BuildGenerator() {
     for (CommitEdit* e : {n_, deviation_, sums_[0], sums_[1], sums_[2], sums_[3], sckDiv_})
         connect(e, &CommitEdit::Committed, this, &DebugPanel::Edited);
 
-    auto* g = new QGridLayout(part);
-    g->setContentsMargins(0, 0, 0, 0);
+    auto* g = Grid(part);
     g->addWidget(kind_, 0, 0, 1, 3);
     g->addWidget(Label(part, QStringLiteral("N")), 1, 0);
     g->addWidget(n_, 1, 1);
@@ -91,8 +98,7 @@ QWidget* DebugPanel::BuildChipFiles() {
     order_ = Readout(part, QStringLiteral("Write *.prg: порядок"));
     sequencing_ = Readout(part, QStringLiteral("Write *.prg: последовательность"));
     comparison_ = Readout(part, QStringLiteral("Comp: различия"));
-    auto* g = new QGridLayout(part);
-    g->setContentsMargins(0, 0, 0, 0);
+    auto* g = Grid(part);
     g->addWidget(ActionButton(part, QStringLiteral("Write *.tbl"), DebugAction::WriteTable), 0, 0,
                  1, 2);
     g->addWidget(ActionButton(part, QStringLiteral("Read *tbl"), DebugAction::ReadTable), 1, 0, 1,
@@ -114,8 +120,7 @@ QWidget* DebugPanel::BuildChipFiles() {
 
 QWidget* DebugPanel::BuildWindowButtons() {
     auto* part = new QWidget(this);
-    auto* g = new QGridLayout(part);
-    g->setContentsMargins(0, 0, 0, 0);
+    auto* g = Grid(part);
     for (int i = 0; i < static_cast<int>(kWindowButtons.size()); ++i) {
         const QString caption = QString::fromLatin1(kWindowButtons[static_cast<size_t>(i)]);
         // "Timer & PM": a lone "&" would mark a shortcut.
