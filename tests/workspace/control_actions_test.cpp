@@ -270,4 +270,32 @@ TEST_F(ControlActionsTest, CicGainTotalsAndOverallGain) {
     EXPECT_EQ(OverallGainOf(ws_, 1, 0.75f), 0.375);
 }
 
+// The figures a main-window refresh shows, computed without the window. The CIC gain comes from
+// the cic_dec the last computation left (so a new decimation shows after the next refresh, as
+// the chains refresh twice); the rest follows the computation it runs.
+TEST_F(ControlActionsTest, RefreshFiguresComeInTheWindowsOrder) {
+    ASSERT_TRUE(LoadAllChannels(ws_).empty());
+    DdcSettings& s = ws_.settings;
+    s.SystemClock = 100000000;
+    s.Gain = {2.0f, 2.0f, 2.0f, 2.0f};
+    s.CicDec[1] = 5; // channel B: CIC 5 x PFIR 2
+    s.InpADC[1] = 1;
+    ws_.store.cic_dec[1] = 4; // as an earlier computation left it
+
+    const ChannelFigures before = RefreshChannelFigures(ws_, 1);
+    EXPECT_EQ(before.cicGain, 1.0f);           // d = 4 leaves nothing over the shift
+    EXPECT_EQ(before.outputRate, 10000000.0f); // 10^8 / (5 x 2)
+    EXPECT_EQ(s.TotalDecimation[1], 10);
+    EXPECT_TRUE(before.shiftError.empty());
+    EXPECT_EQ(ws_.store.cic_dec[1], 5); // the computation ran
+    EXPECT_EQ(before.port, 2);          // Lorvane: ADC input 1 comes in on port CI
+    EXPECT_EQ(before.firShift, ws_.store.ch[1].fir_shift);
+
+    const ChannelFigures after = RefreshChannelFigures(ws_, 1);
+    EXPECT_EQ(after.cicGain, 0.762939453125f); // d = 5: 3125 / 4096
+    // 0.762939453125 x 0.5 (mixer) x PFIR DC gain x 2.
+    EXPECT_DOUBLE_EQ(after.overallGain,
+                     0.762939453125 * static_cast<double>(ws_.filters[1].summary.dcGain));
+}
+
 } // namespace
