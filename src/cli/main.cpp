@@ -134,7 +134,7 @@ bool StartUp(gc::Workspace& ws, const Invocation& inv, const std::string& settin
     }
     for (const auto& error : r.coefficientErrors)
         PrintLines(error);
-    if (!r.shiftError.empty()) std::fprintf(stderr, "%s\n", r.shiftError.c_str());
+    if (r.shiftRefused) std::fprintf(stderr, "gc5016cli: the manual PFIR shift is no integer\n");
     return true;
 }
 

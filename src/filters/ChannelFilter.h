@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace gc {
@@ -34,10 +35,12 @@ struct PfirFilterSummary {
 };
 
 // The "ЛЧМ" check box and the manual shift field of the main window. While the chirp option is
-// on, the shift typed in the field replaces the automatic PFIR output shift.
+// on, the shift in the field replaces the automatic PFIR output shift.
 struct PfirShiftControls {
     bool chirp = false;
-    std::string shiftText = "2"; // filled from the settings' shiftFir at start-up
+    // The field's value (the settings' shiftFir at start-up); nothing when the field holds no
+    // integer, which stops the PFIR setup and the computation while the chirp option is on.
+    std::optional<int32_t> manualShift = 2;
 };
 
 // Everything the configurator keeps about one channel's PFIR. The defaults are what the setup

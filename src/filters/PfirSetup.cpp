@@ -80,65 +80,15 @@ int32_t AutomaticFirShift(int32_t sum, float& gainOut) {
     return shift;
 }
 
-std::optional<int32_t> ParseIntegerText(std::string_view text) {
-    size_t p = 0;
-    while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
-        ++p;
-    bool negative = false;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
-    int base = 10;
-    if (p < text.size() && text[p] == '$') {
-        base = 16;
-        ++p;
-    } else if (p + 1 < text.size() && text[p] == '0' &&
-               (text[p + 1] == 'x' || text[p + 1] == 'X')) {
-        base = 16;
-        p += 2;
-    }
-    if (p == text.size()) return std::nullopt;
-    uint64_t value = 0;
-    for (; p < text.size(); ++p) {
-        const char c = text[p];
-        int digit;
-        if (c >= '0' && c <= '9')
-            digit = c - '0';
-        else if (base == 16 && c >= 'a' && c <= 'f')
-            digit = c - 'a' + 10;
-        else if (base == 16 && c >= 'A' && c <= 'F')
-            digit = c - 'A' + 10;
-        else
-            return std::nullopt;
-        value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
-        if (value > 0xFFFFFFFFull) return std::nullopt;
-    }
-    if (base == 16) {
-        // Hexadecimal text spells the 32-bit pattern: $FFFFFFFF is -1.
-        const auto bits = static_cast<int32_t>(static_cast<uint32_t>(value));
-        if (!negative) return bits;
-        if (bits == INT32_MIN) return std::nullopt;
-        return -bits;
-    }
-    const int64_t signedValue =
-        negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
-    if (signedValue < INT32_MIN || signedValue > INT32_MAX) return std::nullopt;
-    return static_cast<int32_t>(signedValue);
-}
-
-std::string InvalidIntegerMessage(std::string_view text) {
-    return "'" + std::string(text) + "' is not a valid integer value";
-}
-
 FirShiftChoice ChooseFirShift(int32_t sum, const PfirShiftControls& controls) {
     FirShiftChoice choice;
     choice.shift = AutomaticFirShift(sum, choice.gain);
     if (!controls.chirp) return choice;
-    const std::optional<int32_t> typed = ParseIntegerText(controls.shiftText);
-    if (!typed) {
+    if (!controls.manualShift) {
         choice.ok = false;
-        choice.error = InvalidIntegerMessage(controls.shiftText);
         return choice;
     }
-    choice.shift = *typed;
+    choice.shift = *controls.manualShift;
     choice.gain = FirDcGain(sum, choice.shift);
     return choice;
 }
@@ -210,7 +160,7 @@ PfirSetupResult SetupPfir(ChannelFilter& filter, int n, int32_t mode, int32_t ci
 
     // 6. DC gain after the output shift.
     const FirShiftChoice choice = ChooseFirShift(tapSum, controls);
-    if (!choice.ok) return {false, choice.error};
+    if (!choice.ok) return {false};
     s.dcGain = choice.gain;
     filter.shift = choice.shift;
     return {};
@@ -218,7 +168,7 @@ PfirSetupResult SetupPfir(ChannelFilter& filter, int n, int32_t mode, int32_t ci
 
 PfirSetupResult SetupPfir(ChannelFilter& filter, const DdcSettings& settings, int channel,
                           const PfirShiftControls& controls) {
-    if (!ValidChannel(channel)) return {false, "no channel " + std::to_string(channel)};
+    if (!ValidChannel(channel)) return {}; // no such channel: nothing to fit
     const auto c = static_cast<size_t>(channel);
     return SetupPfir(filter, filter.FileTapCount, settings.ModeOfInput, settings.CicDec[c],
                      settings.FirDec[c], controls);

@@ -11,7 +11,6 @@
 #include <filesystem>
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace gc {
 
@@ -46,17 +45,10 @@ int32_t AutomaticFirShift(int32_t sum, float& gainOut);
 // sum * 2^(shift - 21) as a 32-bit float (an infinity where it does not fit).
 float FirDcGain(int32_t sum, int32_t shift);
 
-// An integer typed into an edit field, as the window system converts it: blanks before it, an
-// optional sign, decimal digits (or "$"/"0x" hexadecimal), nothing after; 32-bit range.
-std::optional<int32_t> ParseIntegerText(std::string_view text);
-// The window system's message for a text that is no integer.
-std::string InvalidIntegerMessage(std::string_view text);
-
 struct FirShiftChoice {
     bool ok = true;    // false: the chirp option is on and the shift field holds no integer
     int32_t shift = 0; // the PFIR output shift (the register field fir_shift)
     float gain = 0.0f; // the DC gain that shift gives
-    std::string error; // the conversion message when !ok
 };
 
 // The PFIR output shift and its DC gain: automatic, or, while the chirp option is on, the
@@ -64,8 +56,8 @@ struct FirShiftChoice {
 FirShiftChoice ChooseFirShift(int32_t sum, const PfirShiftControls& controls);
 
 struct PfirSetupResult {
-    bool ok = true;    // false when the shift field could not be converted
-    std::string error; // the conversion message; the fit itself was done, dcGain kept as it was
+    // false when the shift field holds no integer: the fit itself was done, dcGain kept as it was
+    bool ok = true;
 };
 
 // Recomputes the channel's summary, PfirTaps, colour, maxLen, lenStep and shift from its first

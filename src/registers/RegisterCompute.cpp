@@ -96,7 +96,6 @@ RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
             ChooseFirShift(in.filters[c].summary.tapSum, in.shiftControls);
         if (!choice.ok) {
             result.ok = false;
-            result.error = choice.error;
             return result;
         }
         firShift[c] = choice.shift;

@@ -65,11 +65,10 @@ struct RegisterInputs {
 struct RegisterResult {
     bool ok = true;          // false: "ЛЧМ" is on and the shift field holds no integer
     int32_t channelMask = 0; // the program file's DDC channel mask
-    std::string error;       // the conversion message when !ok
 };
 
 // Computes every register field the settings drive and the four coefficient memories. When the
-// manual shift cannot be converted nothing is written and the result carries the message.
+// manual shift field holds no integer nothing is written and the result says so.
 //
 // Settings outside what the chip runs are worked with safe values rather than rejected: an input
 // mode outside 0..2 counts as Full rate; the PFIR decimation is clamped into 1..8 and the pass

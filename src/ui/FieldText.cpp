@@ -31,6 +31,51 @@ std::optional<int32_t> ParseInt(const QString& text) {
     return static_cast<int32_t>(v);
 }
 
+std::optional<int32_t> ParseIntOrHex(const QString& qtext) {
+    const std::string text = qtext.toStdString();
+    size_t p = 0;
+    while (p < text.size() && (text[p] == ' ' || text[p] == '\t'))
+        ++p;
+    bool negative = false;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) negative = text[p++] == '-';
+    int base = 10;
+    if (p < text.size() && text[p] == '$') {
+        base = 16;
+        ++p;
+    } else if (p + 1 < text.size() && text[p] == '0' &&
+               (text[p + 1] == 'x' || text[p + 1] == 'X')) {
+        base = 16;
+        p += 2;
+    }
+    if (p == text.size()) return std::nullopt;
+    uint64_t value = 0;
+    for (; p < text.size(); ++p) {
+        const char c = text[p];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
+            return std::nullopt;
+        value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+        if (value > 0xFFFFFFFFull) return std::nullopt;
+    }
+    if (base == 16) {
+        // Hexadecimal text spells the 32-bit pattern: $FFFFFFFF is -1.
+        const auto bits = static_cast<int32_t>(static_cast<uint32_t>(value));
+        if (!negative) return bits;
+        if (bits == INT32_MIN) return std::nullopt;
+        return -bits;
+    }
+    const int64_t signedValue =
+        negative ? -static_cast<int64_t>(value) : static_cast<int64_t>(value);
+    if (signedValue < INT32_MIN || signedValue > INT32_MAX) return std::nullopt;
+    return static_cast<int32_t>(signedValue);
+}
+
 std::optional<double> ParseReal(const QString& text) {
     static const QRegularExpression pattern(
         QStringLiteral("^\\s*[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?\\s*$"));

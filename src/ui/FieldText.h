@@ -20,6 +20,10 @@ QString NotRealMessage(const QString& text);
 
 // A signed 32-bit decimal integer (blanks around it allowed), or nothing.
 std::optional<int32_t> ParseInt(const QString& text);
+// An integer as the manual shift field takes it: blanks before it, an optional sign, decimal
+// digits or "$"/"0x" hexadecimal (which spells the 32-bit pattern: "$FFFFFFFF" is -1), nothing
+// after; 32-bit range.
+std::optional<int32_t> ParseIntOrHex(const QString& text);
 // A decimal real with a decimal point whatever the locale (an exponent allowed), or nothing.
 std::optional<double> ParseReal(const QString& text);
 

@@ -179,7 +179,8 @@ void TGForm::ConnectPanels() {
             }));
     connect(pfir_, &PfirPanel::ManualShiftEntered, this, chain([this, idle] {
                 if (!idle()) return;
-                ws_.shiftControls.shiftText = pfir_->ManualShiftText().toStdString();
+                manualShiftText_ = pfir_->ManualShiftText();
+                ws_.shiftControls.manualShift = ParseIntOrHex(manualShiftText_);
                 if (!CommitControls() || !SetupPfirOfCurrent()) return;
                 RefreshMainWindow();
             }));
@@ -275,7 +276,7 @@ void TGForm::RefreshMainWindow() {
     debug_->Show(view);
     windows_.RefreshOpenWindows();
     s.Refreshing = false;
-    ShowShiftError(figures.shiftError);
+    ShowShiftError(figures.shiftRefused);
 }
 
 void TGForm::FollowUpResponse() {
@@ -311,7 +312,7 @@ void TGForm::ModeChanged(int mode) {
     if (mode < 0) return;
     ChangeInputMode(ws_, mode);
     RefreshMainWindow();
-    ShowShiftError(SetupAllChannelPfirs(ws_));
+    ShowShiftError(!SetupAllChannelPfirs(ws_));
     RefreshMainWindow();
     FollowUpResponse();
 }
@@ -330,13 +331,13 @@ void TGForm::ApplyToAll() {
 }
 
 bool TGForm::SetupPfirOfCurrent() {
-    const std::string error = SetupChannelPfir(ws_, ws_.Channel());
-    ShowShiftError(error);
-    return error.empty();
+    const bool ok = SetupChannelPfir(ws_, ws_.Channel());
+    ShowShiftError(!ok);
+    return ok;
 }
 
-void TGForm::ShowShiftError(const std::string& error) {
-    if (!error.empty()) dialogs_.Error(this, Text(error));
+void TGForm::ShowShiftError(bool refused) {
+    if (refused) dialogs_.Error(this, NotIntegerMessage(manualShiftText_));
 }
 
 // ---------------------------------------------------------------- start-up and shutdown
@@ -360,9 +361,10 @@ void TGForm::FormShow() {
     plot_->RefreshMainPlot();
     RefreshMainWindow();
     plot_->StartDeferredDraw();
+    // The manual shift field starts from shiftFir and is never written back to it.
     pfir_->ShowManualShift(ws_.settings.shiftFir);
-    ws_.shiftControls.shiftText = std::to_string(ws_.settings.shiftFir);
-    ShowShiftError(r.shiftError);
+    manualShiftText_ = QString::number(ws_.settings.shiftFir);
+    ShowShiftError(r.shiftRefused);
 }
 
 void TGForm::FormClose() {
@@ -382,7 +384,7 @@ void TGForm::ReadSettings() {
     channels_->SetModule(ModuleOf(ws_.moduleType));
     QApplication::restoreOverrideCursor();
     windows_.ShowCoefficientErrors(r.coefficientErrors);
-    ShowShiftError(r.shiftError);
+    ShowShiftError(r.shiftRefused);
     plot_->RefreshMainPlot();
     RefreshMainWindow();
     plot_->StartDeferredDraw();

@@ -79,7 +79,8 @@ class TGForm : public QWidget {
     void ChannelChosen(int channel);
     void ApplyToAll();
     bool SetupPfirOfCurrent();
-    void ShowShiftError(const std::string& error);
+    // The conversion error of the manual shift field, when the shift was refused.
+    void ShowShiftError(bool refused);
     void ApplyDebugVisibility();
     void ApplyModule();
     // The debug column.
@@ -96,6 +97,7 @@ class TGForm : public QWidget {
     Dialogs& dialogs_;
     Configurator& windows_;
     bool started_ = false;
+    QString manualShiftText_; // the manual shift field's text as last entered
     bool inChain_ = false;
 
     QLineEdit* configPanel_ = nullptr;

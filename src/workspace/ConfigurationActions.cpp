@@ -48,14 +48,14 @@ std::vector<MessageLines> LoadAllChannels(Workspace& ws) {
     return errors;
 }
 
-std::string Recompute(Workspace& ws) {
+bool Recompute(Workspace& ws) {
     // The program file's summary holds every channel's total decimation, so none may be left
     // from before an edit of another channel or a mode change.
     RecomputeTotals(ws.settings);
     const RegisterInputs in{ws.settings, ws.filters, ws.shiftControls, ws.moduleType};
     const RegisterResult r = ComputeRegisters(ws.store, ws.pages, in);
     ws.channelMask = r.channelMask;
-    return r.ok ? std::string() : r.error;
+    return r.ok;
 }
 
 void CopySckDivIntoChannels(Workspace& ws) {
@@ -75,8 +75,8 @@ StartUpResult RunStartUp(Workspace& ws, const fs::path& settingsPath) {
     ModuleTypeFixup(s, ws.moduleType);
     result.coefficientErrors = LoadAllChannels(ws);
     CopySckDivIntoChannels(ws);
-    result.shiftError = Recompute(ws);
-    ws.shiftControls.shiftText = std::to_string(s.shiftFir);
+    result.shiftRefused = !Recompute(ws);
+    ws.shiftControls.manualShift = s.shiftFir;
     return result;
 }
 
@@ -139,7 +139,7 @@ ReadResult ReadConfiguration(Workspace& ws, const fs::path& settingsPath) {
     result.settingsRead = ReadSettingsFile(s, settingsPath);
     ModuleTypeFixup(s, ws.moduleType);
     result.coefficientErrors = LoadAllChannels(ws);
-    result.shiftError = Recompute(ws);
+    result.shiftRefused = !Recompute(ws);
     return result;
 }
 

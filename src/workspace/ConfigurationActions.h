@@ -29,14 +29,14 @@ std::vector<MessageLines> LoadAllChannels(Workspace& ws);
 // start-up and at every commit of the main window).
 void CopySckDivIntoChannels(Workspace& ws);
 
-// The register computation on the current model; an empty result, or the conversion message of
-// the manual shift field.
-std::string Recompute(Workspace& ws);
+// The register computation on the current model. False when "ЛЧМ" is on and the manual shift
+// field holds no integer: nothing was computed, and the window says why.
+bool Recompute(Workspace& ws);
 
 struct StartUpResult {
     bool settingsRead = false;
     std::vector<MessageLines> coefficientErrors; // one error window per failing channel
-    std::string shiftError;                      // conversion message of the shift field
+    bool shiftRefused = false;                   // the manual shift field holds no integer
 };
 // Start-up: reads the settings file (CONFIGS/std.lab normally), the module type and debug-code
 // cycle, loads the coefficient files, copies sck_div into the channel fields and computes.
@@ -66,7 +66,7 @@ SaveResult WritePreparedConfiguration(Workspace& ws, const std::filesystem::path
 struct ReadResult {
     bool settingsRead = false;
     std::vector<MessageLines> coefficientErrors;
-    std::string shiftError;
+    bool shiftRefused = false;
 };
 // "Считать" once the open dialog has given `settingsPath`.
 ReadResult ReadConfiguration(Workspace& ws, const std::filesystem::path& settingsPath);

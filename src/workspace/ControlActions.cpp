@@ -24,20 +24,18 @@ int32_t StepCicDecimation(const DdcSettings& s, int32_t value, int32_t step) {
     return static_cast<int32_t>(v < s.CicDecMin ? s.CicDecMin : v);
 }
 
-std::string SetupChannelPfir(Workspace& ws, int channel) {
+bool SetupChannelPfir(Workspace& ws, int channel) {
     channel &= 3;
-    const PfirSetupResult r =
-        SetupPfir(ws.filters[static_cast<size_t>(channel)], ws.settings, channel, ws.shiftControls);
-    return r.ok ? std::string() : r.error;
+    return SetupPfir(ws.filters[static_cast<size_t>(channel)], ws.settings, channel,
+                     ws.shiftControls)
+        .ok;
 }
 
-std::string SetupAllChannelPfirs(Workspace& ws) {
-    std::string first;
-    for (int c = 0; c < kChannels; ++c) {
-        std::string e = SetupChannelPfir(ws, c);
-        if (first.empty()) first = std::move(e);
-    }
-    return first;
+bool SetupAllChannelPfirs(Workspace& ws) {
+    bool ok = true;
+    for (int c = 0; c < kChannels; ++c)
+        ok = SetupChannelPfir(ws, c) && ok;
+    return ok;
 }
 
 void ChangeInputMode(Workspace& ws, int32_t mode) {
@@ -119,7 +117,7 @@ ChannelFigures RefreshChannelFigures(Workspace& ws, int channel) {
     UpdateTotalDecimation(ws, channel);                    // total decimation
     f.outputRate = UpdateOutputRate(ws, channel);          // output rate
     f.overallGain = OverallGainOf(ws, channel, f.cicGain); // overall gain
-    f.shiftError = Recompute(ws);                          // register computation
+    f.shiftRefused = !Recompute(ws);                       // register computation
     f.port = ws.store.cic[c].mix_rcv_sel;
     f.firShift = ws.store.ch[c].fir_shift;
     return f;

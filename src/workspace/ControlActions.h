@@ -20,11 +20,11 @@ int32_t NormaliseCicDecimation(const DdcSettings& s, int32_t typed);
 // CicDecMin.
 int32_t StepCicDecimation(const DdcSettings& s, int32_t value, int32_t step);
 
-// The PFIR setup of one channel with its FileTapCount; the shift field's conversion message, or
-// an empty string.
-std::string SetupChannelPfir(Workspace& ws, int channel);
-// The same for all four channels (the first message wins).
-std::string SetupAllChannelPfirs(Workspace& ws);
+// The PFIR setup of one channel with its FileTapCount; false when "ЛЧМ" is on and the manual
+// shift field holds no integer.
+bool SetupChannelPfir(Workspace& ws, int channel);
+// The same for all four channels; false when any was refused.
+bool SetupAllChannelPfirs(Workspace& ws);
 
 // Mode list changed to `mode`: the working CIC decimations go into the old mode's store and the
 // new mode's come out; "SplitIQ" moves a selection of B or D to A.
@@ -64,12 +64,12 @@ double OverallGainOf(const Workspace& ws, int channel, float cicGain);
 
 // What a refresh of the main window computes for the channel it shows.
 struct ChannelFigures {
-    float cicGain = 0.0f;     // residual gain of the CIC shift
-    float outputRate = 0.0f;  // samples per second
-    double overallGain = 0.0; // CIC x mixer x PFIR x output gain
-    std::string shiftError;   // the manual shift field's conversion message, or empty
-    uint16_t port = 0;        // mix_rcv_sel of the channel, as computed
-    uint16_t firShift = 0;    // fir_shift of the channel, as computed
+    float cicGain = 0.0f;      // residual gain of the CIC shift
+    float outputRate = 0.0f;   // samples per second
+    double overallGain = 0.0;  // CIC x mixer x PFIR x output gain
+    bool shiftRefused = false; // the manual shift field holds no integer: nothing computed
+    uint16_t port = 0;         // mix_rcv_sel of the channel, as computed
+    uint16_t firShift = 0;     // fir_shift of the channel, as computed
 };
 
 // The computing part of the main window's refresh, in its order: the CIC gain from the last

@@ -51,7 +51,7 @@ DiffSide ReadSettingsSide(const std::filesystem::path& path, const std::filesyst
     const StartUpResult start = RunStartUp(*ws, path);
     for (const MessageLines& error : start.coefficientErrors)
         side.warnings.push_back(JoinLines(error));
-    if (!start.shiftError.empty()) side.warnings.push_back(start.shiftError);
+    if (start.shiftRefused) side.warnings.push_back("the manual PFIR shift is no integer");
     const MessageLines refusal = PrepareSave(*ws);
     if (!refusal.empty()) {
         side.read.error = "\"Записать\" refuses it: " + JoinLines(refusal);

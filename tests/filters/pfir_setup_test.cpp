@@ -178,45 +178,30 @@ TEST(PfirSetup, AutomaticShift) {
         float gain = -1;
         EXPECT_EQ(gc::AutomaticFirShift(c.sum, gain), c.shift) << c.sum;
         EXPECT_EQ(gain, c.gain) << c.sum;
-        const gc::FirShiftChoice choice = gc::ChooseFirShift(c.sum, {false, "not a number"});
+        const gc::FirShiftChoice choice = gc::ChooseFirShift(c.sum, {false, std::nullopt});
         EXPECT_TRUE(choice.ok);
         EXPECT_EQ(choice.shift, c.shift);
     }
 }
 
 TEST(PfirSetup, ManualShiftWhileChirp) {
-    gc::FirShiftChoice c = gc::ChooseFirShift(1000000, {true, "5"});
+    gc::FirShiftChoice c = gc::ChooseFirShift(1000000, {true, 5});
     ASSERT_TRUE(c.ok);
     EXPECT_EQ(c.shift, 5);
     EXPECT_EQ(c.gain, 1000000.0f / 65536.0f);
-    EXPECT_EQ(gc::ChooseFirShift(8, {true, "  -2"}).shift, -2);
-    EXPECT_TRUE(std::isinf(gc::ChooseFirShift(1000000, {true, "2000000000"}).gain));
-
-    for (const char* bad : {"abc", "", " ", "3x", "1 ", "99999999999", "-"}) {
-        c = gc::ChooseFirShift(100, {true, bad});
-        EXPECT_FALSE(c.ok) << bad;
-        EXPECT_EQ(c.error, std::string("'") + bad + "' is not a valid integer value");
-    }
+    EXPECT_EQ(gc::ChooseFirShift(8, {true, -2}).shift, -2);
+    EXPECT_TRUE(std::isinf(gc::ChooseFirShift(1000000, {true, 2000000000}).gain));
+    // A field that holds no integer refuses the shift.
+    EXPECT_FALSE(gc::ChooseFirShift(100, {true, std::nullopt}).ok);
 
     // A setup stopped by the shift field still fits the filter but keeps its old DC gain.
     gc::ChannelFilter f = WithTaps(Symmetric(64));
     f.summary.dcGain = 42.0f;
-    const gc::PfirSetupResult r = gc::SetupPfir(f, 64, gc::ModeFullRate, 4, 1, {true, "x"});
+    const gc::PfirSetupResult r =
+        gc::SetupPfir(f, 64, gc::ModeFullRate, 4, 1, {true, std::nullopt});
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "'x' is not a valid integer value");
     EXPECT_EQ(f.summary.usedLength, 64);
     EXPECT_EQ(f.summary.dcGain, 42.0f);
-}
-
-TEST(PfirSetup, ParsesIntegerText) {
-    EXPECT_EQ(gc::ParseIntegerText("17"), 17);
-    EXPECT_EQ(gc::ParseIntegerText("+3"), 3);
-    EXPECT_EQ(gc::ParseIntegerText("-2147483648"), INT32_MIN);
-    EXPECT_EQ(gc::ParseIntegerText("2147483648"), std::nullopt);
-    EXPECT_EQ(gc::ParseIntegerText("$ff"), 255);
-    EXPECT_EQ(gc::ParseIntegerText("0x10"), 16);
-    EXPECT_EQ(gc::ParseIntegerText("$FFFFFFFF"), -1);
-    EXPECT_EQ(gc::ParseIntegerText("0x"), std::nullopt);
 }
 
 } // namespace

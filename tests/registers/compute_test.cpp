@@ -345,16 +345,15 @@ TEST(ComputeRegisters, ModuleTypeTdmAndManualShift) {
     EXPECT_EQ(f.store.ch[2].routf_ctdm, 1);
 
     f.shift.chirp = true;
-    f.shift.shiftText = "5";
+    f.shift.manualShift = 5;
     ASSERT_TRUE(f.Run().ok);
     EXPECT_EQ(f.store.ch[3].fir_shift, 5);
     // A shift field that holds no integer stops the computation before it writes anything.
-    f.shift.shiftText = "5x";
+    f.shift.manualShift = std::nullopt;
     f.s.Gain[0] = 2.0f;
     const RegisterFieldStore before = f.store;
     const RegisterResult r = f.Run();
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(r.error, "'5x' is not a valid integer value");
     EXPECT_EQ(r.channelMask, 15); // the mask does not depend on the shift
     EXPECT_EQ(std::memcmp(&before, &f.store, sizeof before), 0);
 }

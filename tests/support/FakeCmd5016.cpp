@@ -199,8 +199,7 @@ int RunFakeCmd5016(const fs::path& commandFile, const std::string& perturb, std:
         if (!LoadChannel(*ws, c, folder / name, name).empty())
             std::fprintf(err, "fake cmd5016: cannot load coefficient file '%s'\n", name.c_str());
     }
-    const std::string shiftError = Recompute(*ws);
-    if (!shiftError.empty()) std::fprintf(err, "fake cmd5016: %s\n", shiftError.c_str());
+    if (!Recompute(*ws)) std::fprintf(err, "fake cmd5016: the manual PFIR shift is no integer\n");
     // The mixer input and the complex PFIR output are taken as stated.
     for (size_t c = 0; c < kChannels; ++c) {
         ws->store.cic[c].mix_rcv_sel = static_cast<uint16_t>(cmd.mixRcvSel[c]);

@@ -78,7 +78,7 @@ TEST_F(ActionsTest, StartUpLoadsFiltersAndComputes) {
         EXPECT_EQ(ws_.filters[c].summary.passCount, 2); // 64 symmetric taps: 64 / 32
     }
     EXPECT_EQ(ws_.channelMask, 15);
-    EXPECT_EQ(ws_.shiftControls.shiftText, "2");
+    EXPECT_EQ(ws_.shiftControls.manualShift, 2);
     EXPECT_EQ(DescribeFit(ws_, 1).rfind("B N=64 symmetric=1 maxLen=128 used=64 passes=2 "
                                         "colour=yellow shift=",
                                         0),
@@ -294,7 +294,7 @@ TEST_F(ActionsTest, HostileSettingsRunTheWholeChain) {
             ws.moduleType = m;
             RunStartUp(ws, p);
             ws.shiftControls.chirp = true;
-            ws.shiftControls.shiftText = "77";
+            ws.shiftControls.manualShift = 77;
             Recompute(ws);
             const fs::path lab = dir_ / "h.lab";
             const fs::path prg = dir_ / "h.prg";

@@ -286,7 +286,7 @@ TEST_F(ControlActionsTest, RefreshFiguresComeInTheWindowsOrder) {
     EXPECT_EQ(before.cicGain, 1.0f);           // d = 4 leaves nothing over the shift
     EXPECT_EQ(before.outputRate, 10000000.0f); // 10^8 / (5 x 2)
     EXPECT_EQ(s.TotalDecimation[1], 10);
-    EXPECT_TRUE(before.shiftError.empty());
+    EXPECT_FALSE(before.shiftRefused);
     EXPECT_EQ(ws_.store.cic_dec[1], 5); // the computation ran
     EXPECT_EQ(before.port, 2);          // Lorvane: ADC input 1 comes in on port CI
     EXPECT_EQ(before.firShift, ws_.store.ch[1].fir_shift);

@@ -2,9 +2,9 @@
 // FILTERS/cmd5016.exe of a temporary working folder.
 #include "workspace/ToolRun.h"
 
-#include "workspace/ConfigurationActions.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
+#include "workspace/ConfigurationActions.h"
 
 #include <gtest/gtest.h>
 
