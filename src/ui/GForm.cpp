@@ -7,7 +7,7 @@
 #include "ui/CicForm.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldText.h"
-#include "ui/MainPlot.h"
+#include "ui/MainPlotPanel.h"
 #include "ui/MessageWindows.h"
 #include "ui/PanelColour.h"
 #include "ui/PfirForm.h"

@@ -1,106 +1,13 @@
-// The nine register editor windows of debug mode: each shows one block of register fields as a
-// grid of edits, one column per channel (or one for chip-wide fields). An edit stores into its
-// field on Enter or focus loss; the next recomputation from the settings overwrites it again.
-//
-// A window is described by lists of field names looked up in RegisterFieldTable; the edits, the
-// grid, storing and showing are the same generic code for all nine.
+// The nine register editor windows of debug mode, for the code that makes or opens them all.
 #pragma once
 
-#include "ui/ModelWindow.h"
-
-#include <cstdint>
-#include <initializer_list>
-#include <string_view>
-#include <vector>
-
-#include "registers/RegisterFieldTable.h"
-
-class QGridLayout;
-class QLineEdit;
-
-namespace gc::ui {
-
-// How an edit shows its field.
-enum class FieldDisplay : uint8_t {
-    Unsigned16, // the 16-bit word as 0..65535
-    Signed16,   // the 16-bit word as -32768..32767
-    Int32,      // a signed 32-bit field
-    Gain,       // a float with 3 decimals and at most 5 significant digits
-    Megahertz,  // a float with 6 decimals and at most 9 significant digits
-};
-
-// One field of a window's list: its RegisterFieldTable row and how it is shown.
-struct EditorField {
-    int row;
-    FieldDisplay display;
-};
-
-class RegisterEditor : public ModelWindow {
-    Q_OBJECT
-  public:
-    RegisterEditor(Workspace& ws, Dialogs& dialogs, const QString& caption, bool editable = true);
-
-    // Every shown field into its edit as decimal text.
-    void RefreshEdits() override;
-    // Every edit's text, in table order, into its field (low 16 bits). Stops at the first text
-    // that is no integer, after showing the error box; the fields before it are stored.
-    bool StoreEdits();
-
-    int EditCount() const { return static_cast<int>(edits_.size()); }
-
-  protected:
-    // Rows of per-channel fields, one column per channel. Their edits join the table channel by
-    // channel: all rows of channel A, then all of B, and so on.
-    void AddChannelRows(std::initializer_list<EditorField> fields);
-    // One row of chip-wide fields (one edit, or four under the channel columns), labelled `label`.
-    void AddChipRow(const QString& label, std::initializer_list<EditorField> fields);
-    // Chip-wide fields, one row each, labelled with the field name.
-    void AddChipRows(std::initializer_list<EditorField> fields);
-    // Sizes the window to its grid, at most a screenful high (the grid scrolls beyond).
-    void FinishLayout();
-
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    struct Edit {
-        QLineEdit* edit;
-        FieldRow row; // how the field is reached: by channel wherever it has four instances
-        int channel;
-        FieldDisplay display;
-    };
-
-    void AddLabel(int gridRow, const QString& text);
-    QLineEdit* AddEdit(const FieldRow& row, int channel, FieldDisplay display, int gridRow,
-                       int gridColumn);
-    QString Text(const Edit& e) const;
-    // Enter or focus loss: store, then show what was stored.
-    void StoreAndRefresh();
-    // Some edit's text is no longer what the last refresh showed: the user typed into it.
-    bool EditedSinceShown() const;
-
-    bool editable_;
-    bool storing_ = false; // a store is under way (its error box takes the focus away)
-    QWidget* grid_;
-    QGridLayout* layout_;
-    int nextGridRow_ = 1; // row 0 holds the channel headers
-    bool hasChannelColumns_ = false;
-    std::vector<Edit> edits_; // in table order
-};
-
-#define GC_REGISTER_EDITOR(Name)                                                                   \
-    class Name final : public RegisterEditor {                                                     \
-      public:                                                                                      \
-        Name(Workspace& ws, Dialogs& dialogs);                                                     \
-    };
-GC_REGISTER_EDITOR(TAddrGen)
-GC_REGISTER_EDITOR(TCicAndMix)
-GC_REGISTER_EDITOR(TFirCont)
-GC_REGISTER_EDITOR(TOutputForm)
-GC_REGISTER_EDITOR(TAGC)
-GC_REGISTER_EDITOR(TGlobalReg)
-GC_REGISTER_EDITOR(TTransmit)
-GC_REGISTER_EDITOR(TTimerAndPM)
-GC_REGISTER_EDITOR(TPseudoReg)
-#undef GC_REGISTER_EDITOR
-
-} // namespace gc::ui
+#include "ui/AGC.h"
+#include "ui/AddrGen.h"
+#include "ui/CicAndMix.h"
+#include "ui/FirCont.h"
+#include "ui/GlobalReg.h"
+#include "ui/OutputForm.h"
+#include "ui/PseudoReg.h"
+#include "ui/RegisterEditor.h"
+#include "ui/TimerAndPM.h"
+#include "ui/Transmit.h"

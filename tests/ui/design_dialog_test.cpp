@@ -5,6 +5,7 @@
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 #include "ui/DesignDialog.h"
+#include "ui/DesignPlot.h"
 #include "ui/GForm.h"
 #include "ui/PfirForm.h"
 #include "ui/Windows.h"
