@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +25,8 @@
 namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::test;
+using gc::ui::test::Find;
+using gc::ui::test::ListNamed;
 using gc::ui::test::Named;
 using gc::ui::test::ScriptedDialogs;
 
@@ -59,11 +60,7 @@ class GFormTest : public ::testing::Test {
         return form();
     }
     ui::TGForm& form() { return windows_->gform(); }
-    template <class T = QWidget> T* Control(const QString& name) {
-        T* w = Named<T>(&form(), name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <class T = QWidget> T* Control(const QString& name) { return Find<T>(&form(), name); }
     QString Text(const QString& name) { return Control<QLineEdit>(name)->text(); }
     // Types into a field and confirms with Enter.
     void Type(const QString& name, const QString& text) {
@@ -384,10 +381,9 @@ TEST_F(GFormTest, EveryControlCarriesItsAccessibleName) {
     for (const QString& n :
          {QStringLiteral("Режим"), QStringLiteral("Порт"), QStringLiteral("PFIR Фильтр: Децимация"),
           QStringLiteral("sync_mode")}) {
-        bool found = false;
-        for (QLabel* l : form().findChildren<QLabel*>())
-            found = found || (l->buddy() == Named<QComboBox>(&form(), n) && l->text() == n);
-        EXPECT_TRUE(found) << n.toStdString();
+        QComboBox* list = Named<QComboBox>(&form(), n);
+        EXPECT_NE(list, nullptr) << n.toStdString();
+        EXPECT_EQ(ListNamed(&form(), n), list) << n.toStdString();
     }
 }
 

@@ -26,7 +26,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -47,7 +46,8 @@
 namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::test;
-using gc::ui::test::Named;
+using gc::ui::test::Find;
+using gc::ui::test::FindList;
 using gc::ui::test::ScriptedDialogs;
 
 namespace {
@@ -301,17 +301,8 @@ class Player {
 
     // Like a person: only a control that is shown and enabled can be used.
     template <class T> T* Usable(QWidget* root, const std::string& name) {
-        T* c = Named<T>(root, QString::fromStdString(name));
-        EXPECT_NE(c, nullptr) << "no control named " << name;
+        T* c = Find<T>(root, QString::fromStdString(name));
         return c != nullptr && c->isVisible() && c->isEnabled() ? c : nullptr;
-    }
-
-    QComboBox* SyncList(const std::string& name) {
-        for (QLabel* label : w().syncro->findChildren<QLabel*>())
-            if (label->text() == QString::fromStdString(name))
-                if (auto* list = qobject_cast<QComboBox*>(label->buddy())) return list;
-        ADD_FAILURE() << "no sync list named " << name;
-        return nullptr;
     }
 
     void OpenSyncro() {
@@ -346,7 +337,8 @@ class Player {
             break;
         case Kind::SyncChoose:
             OpenSyncro();
-            if (QComboBox* list = SyncList(a.name)) list->setCurrentIndex(a.arg);
+            if (QComboBox* list = FindList(w().syncro, QString::fromStdString(a.name)))
+                list->setCurrentIndex(a.arg);
             break;
         case Kind::SyncPreset:
             OpenSyncro();
