@@ -3,10 +3,10 @@
 namespace gc::ui {
 
 TAGC::TAGC(Workspace& ws, Dialogs& d) : RegisterEditor(ws, d, QStringLiteral("AGC")) {
-    AddChannelRows({U("gain_lsb"), U("gain_msb"), U("agc_freeze"), U("gain_rnd"), U("gain_half"),
-                    U("agc_hold"), U("agc_gain_out"), U("agc_zmag"), U("agc_min"), U("agc_max"),
-                    U("agc_zero_cnt"), U("agc_sat_cnt"), U("agc_thresh"), U("agc_Dblw"),
-                    U("agc_Dabv"), U("agc_Dzro"), U("agc_Dsat")});
+    AddChannelRows({W("gain_lsb"), W("gain_msb"), W("agc_freeze"), W("gain_rnd"), W("gain_half"),
+                    W("agc_hold"), W("agc_gain_out"), W("agc_zmag"), W("agc_min"), W("agc_max"),
+                    W("agc_zero_cnt"), W("agc_sat_cnt"), W("agc_thresh"), W("agc_Dblw"),
+                    W("agc_Dabv"), W("agc_Dzro"), W("agc_Dsat")});
     FinishLayout();
 }
 

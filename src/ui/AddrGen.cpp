@@ -5,15 +5,15 @@ namespace gc::ui {
 TAddrGen::TAddrGen(Workspace& ws, Dialogs& d)
     : RegisterEditor(ws, d, QStringLiteral("Установка адресных генераторов PFIR")) {
     AddChannelRows(
-        {U("coef_ofsc"),      U("coef_modc"),    U("coef_repc"),     U("coef_sym"),
-         U("coef_zerofr"),    U("agen_recr"),    U("agen_depd"),     U("agen_modd"),
-         U("agen_togen"),     U("fragen_soff"),  U("fragen_srecr"),  U("fragen_sdepd"),
-         U("fragen_stepn"),   U("fwagen_soff"),  U("fwagen_srecr"),  U("fwagen_sdepd"),
-         U("fwagen_wrecrl"),  U("bragen_soff"),  U("bragen_srecr"),  U("bragen_sdepd"),
-         U("bragen_stepn"),   U("bwagen_soff"),  U("bwagen_srecr"),  U("bwagen_sdepd"),
-         U("bwagen_wrecrl"),  U("beragen_soff"), U("beragen_srecr"), U("beragen_sdepd"),
-         U("beragen_stepn"),  U("bewagen_soff"), U("bewagen_srecr"), U("bewagen_sdepd"),
-         U("bewagen_wrecrl"), U("fwa_strobe"),   U("bwa_strobe"),    U("beagen_rbypass")});
+        {W("coef_ofsc"),      W("coef_modc"),    W("coef_repc"),     W("coef_sym"),
+         W("coef_zerofr"),    W("agen_recr"),    W("agen_depd"),     W("agen_modd"),
+         W("agen_togen"),     W("fragen_soff"),  W("fragen_srecr"),  W("fragen_sdepd"),
+         W("fragen_stepn"),   W("fwagen_soff"),  W("fwagen_srecr"),  W("fwagen_sdepd"),
+         W("fwagen_wrecrl"),  W("bragen_soff"),  W("bragen_srecr"),  W("bragen_sdepd"),
+         W("bragen_stepn"),   W("bwagen_soff"),  W("bwagen_srecr"),  W("bwagen_sdepd"),
+         W("bwagen_wrecrl"),  W("beragen_soff"), W("beragen_srecr"), W("beragen_sdepd"),
+         W("beragen_stepn"),  W("bewagen_soff"), W("bewagen_srecr"), W("bewagen_sdepd"),
+         W("bewagen_wrecrl"), W("fwa_strobe"),   W("bwa_strobe"),    W("beagen_rbypass")});
     FinishLayout();
 }
 

@@ -3,12 +3,12 @@
 namespace gc::ui {
 
 TFirCont::TFirCont(Workspace& ws, Dialogs& d) : RegisterEditor(ws, d, QStringLiteral("FirCont")) {
-    AddChannelRows({U("swap_wa_cnt"),    U("swap_ra_cnt"), U("swap_xmt"),       U("swap_cmplx"),
-                    U("fir_fb"),         U("swap_fb"),     U("swap_rcv_tdly"),  U("acc_dly"),
-                    U("acc_cnt"),        U("acc_dly0"),    U("acc_bypass"),     U("acc_enram"),
-                    U("fir_shift"),      U("fir_xenq"),    U("fir_xeni"),       U("fir_half"),
-                    U("fir_rnd20"),      U("fir_cmplx"),   U("fir_sync_cnt"),   U("fir_clk_cnt"),
-                    U("fir_clk_cnt_en"), U("fir_test"),    U("fir_en_sync_cnt")});
+    AddChannelRows({W("swap_wa_cnt"),    W("swap_ra_cnt"), W("swap_xmt"),       W("swap_cmplx"),
+                    W("fir_fb"),         W("swap_fb"),     W("swap_rcv_tdly"),  W("acc_dly"),
+                    W("acc_cnt"),        W("acc_dly0"),    W("acc_bypass"),     W("acc_enram"),
+                    W("fir_shift"),      W("fir_xenq"),    W("fir_xeni"),       W("fir_half"),
+                    W("fir_rnd20"),      W("fir_cmplx"),   W("fir_sync_cnt"),   W("fir_clk_cnt"),
+                    W("fir_clk_cnt_en"), W("fir_test"),    W("fir_en_sync_cnt")});
     FinishLayout();
 }
 

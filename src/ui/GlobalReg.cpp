@@ -4,13 +4,13 @@ namespace gc::ui {
 
 TGlobalReg::TGlobalReg(Workspace& ws, Dialogs& d)
     : RegisterEditor(ws, d, QStringLiteral("Глобальные регистры")) {
-    AddChipRows({U("en_ck_loss"),    U("pwr_dwn_fir_A"),  U("pwr_dwn_fir_B"),  U("pwr_dwn_fir_C"),
-                 U("pwr_dwn_fir_D"), U("pwr_dwn_cic_AB"), U("pwr_dwn_cic_CD"), U("master_reset"),
-                 U("soB_sync"),      U("one_shot"),       U("page"),           U("en_AO"),
-                 U("en_AFS"),        U("en_BO"),          U("en_BFS"),         U("en_CO"),
-                 U("en_CFS"),        U("en_DO"),          U("en_DFS"),         U("en_soB"),
-                 U("ckp_A"),         U("ckp_B"),          U("ckp_C"),          U("ckp_D"),
-                 U("sumin_clr")});
+    AddChipRows({W("en_ck_loss"),    W("pwr_dwn_fir_A"),  W("pwr_dwn_fir_B"),  W("pwr_dwn_fir_C"),
+                 W("pwr_dwn_fir_D"), W("pwr_dwn_cic_AB"), W("pwr_dwn_cic_CD"), W("master_reset"),
+                 W("soB_sync"),      W("one_shot"),       W("page"),           W("en_AO"),
+                 W("en_AFS"),        W("en_BO"),          W("en_BFS"),         W("en_CO"),
+                 W("en_CFS"),        W("en_DO"),          W("en_DFS"),         W("en_soB"),
+                 W("ckp_A"),         W("ckp_B"),          W("ckp_C"),          W("ckp_D"),
+                 W("sumin_clr")});
     FinishLayout();
 }
 

@@ -4,8 +4,8 @@ namespace gc::ui {
 
 TOutputForm::TOutputForm(Workspace& ws, Dialogs& d)
     : RegisterEditor(ws, d, QStringLiteral("Выходной формат")) {
-    AddChannelRows({U("routf_pins"), U("routf_bits"), U("routf_iqmux"), U("routf_pwrdown"),
-                    U("routf_ctdm"), U("pwr_test"), U("tx_pat_gen")});
+    AddChannelRows({W("routf_pins"), W("routf_bits"), W("routf_iqmux"), W("routf_pwrdown"),
+                    W("routf_ctdm"), W("pwr_test"), W("tx_pat_gen")});
     FinishLayout();
 }
 

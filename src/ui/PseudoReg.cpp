@@ -5,16 +5,16 @@ namespace gc::ui {
 TPseudoReg::TPseudoReg(Workspace& ws, Dialogs& d)
     : RegisterEditor(ws, d, QStringLiteral("Pseudo Registers"), false) {
     // Shown in the order of the table, each per-channel value under its channel.
-    AddChannelRows({U("fir_dec"), U("fir_int"), U("fir_diff"), U("fir_nchan")});
-    AddChipRows({U("rin_cmplx"), U("rin_rate"), U("routf_tdm"), U("tinf_tdm")});
-    AddChannelRows({U("tinf_cmplx"), U("tinf_fs_dly")});
-    AddChipRows({U("tout_cmplx"), U("tout_res"), U("tout_nsig"), U("tout_rate"), U("tout_sumin"),
-                 U("splitiq")});
-    AddChannelRows({U("bypass_mix"), U("bypass_cic"), U("bypass_fir"), U("pins"), U("bits"),
-                    U("cic_int"), U("cic_dec"), Gain("gain")});
+    AddChannelRows({W("fir_dec"), W("fir_int"), W("fir_diff"), W("fir_nchan")});
+    AddChipRows({W("rin_cmplx"), W("rin_rate"), W("routf_tdm"), W("tinf_tdm")});
+    AddChannelRows({W("tinf_cmplx"), W("tinf_fs_dly")});
+    AddChipRows({W("tout_cmplx"), W("tout_res"), W("tout_nsig"), W("tout_rate"), W("tout_sumin"),
+                 W("splitiq")});
+    AddChannelRows({W("bypass_mix"), W("bypass_cic"), W("bypass_fir"), W("pins"), W("bits"),
+                    W("cic_int"), W("cic_dec"), Gain("gain")});
     AddChipRows({Mhz("fck")});
-    AddChannelRows({Mhz("freq"), U("fir_sym"), U("xmt"), U("powerdown"), U("coefsym"), U("ncoefs"),
-                    U("maxtap"), I32("sumtap")});
+    AddChannelRows({Mhz("freq"), W("fir_sym"), W("xmt"), W("powerdown"), W("coefsym"), W("ncoefs"),
+                    W("maxtap"), I32("sumtap")});
     FinishLayout();
 }
 

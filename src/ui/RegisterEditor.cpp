@@ -18,27 +18,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstddef>
+#include <cstdint>
 
 namespace gc::ui {
 
 namespace {
 
 const char* const kChannelLetters[kFieldChannels] = {"A", "B", "C", "D"};
-
-// tx_pat_gen and rcv_cksum sit in every channel record, but the table names channel A's only. An
-// editor column per channel must reach that channel's own instance (the image packs each one),
-// not four times channel A's.
-FieldRow PerChannelRow(const FieldRow& row) {
-    constexpr std::size_t first = offsetof(RegisterFieldStore, ch);
-    if (row.shape == ShapeSingle && row.offset >= first &&
-        row.offset < first + sizeof(ChannelRecord)) {
-        FieldRow r = row;
-        r.shape = ShapeChannelRecord;
-        return r;
-    }
-    return row;
-}
 
 } // namespace
 
@@ -93,10 +79,12 @@ void RegisterEditor::AddChannelRows(std::initializer_list<EditorField> fields) {
         AddLabel(nextGridRow_++,
                  QString::fromLatin1(row.name.data(), static_cast<int>(row.name.size())));
     }
+    // A column per channel reaches that channel's own instance, also of the fields the table names
+    // for channel A only (tx_pat_gen, rcv_cksum): the image packs each one.
     for (int c = 0; c < kFieldChannels; ++c) {
         int gridRow = first;
         for (const EditorField& f : fields)
-            AddEdit(PerChannelRow(table[f.row]), c, f.display, gridRow++, c + 1);
+            AddEdit(ChannelInstanceRow(table[f.row]), c, f.display, gridRow++, c + 1);
     }
 }
 
@@ -131,10 +119,11 @@ void RegisterEditor::FinishLayout() {
 QString RegisterEditor::Text(const Edit& e) const {
     const RegisterFieldStore& st = ws_.store;
     switch (e.display) {
-    case FieldDisplay::Unsigned16:
-        return QString::number(static_cast<uint16_t>(ReadFieldInt(st, e.row, e.channel)));
-    case FieldDisplay::Signed16:
-        return QString::number(static_cast<int16_t>(ReadFieldInt(st, e.row, e.channel)));
+    case FieldDisplay::Word16: {
+        const int64_t word = ReadFieldInt(st, e.row, e.channel);
+        return FieldShownSigned(e.row) ? QString::number(static_cast<int16_t>(word))
+                                       : QString::number(static_cast<uint16_t>(word));
+    }
     case FieldDisplay::Int32:
         return QString::number(static_cast<int32_t>(ReadFieldInt(st, e.row, e.channel)));
     case FieldDisplay::Gain:

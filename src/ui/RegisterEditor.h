@@ -24,11 +24,10 @@ namespace gc::ui {
 
 // How an edit shows its field.
 enum class FieldDisplay : uint8_t {
-    Unsigned16, // the 16-bit word as 0..65535
-    Signed16,   // the 16-bit word as -32768..32767
-    Int32,      // a signed 32-bit field
-    Gain,       // a float with 3 decimals and at most 5 significant digits
-    Megahertz,  // a float with 6 decimals and at most 9 significant digits
+    Word16,    // the 16-bit word as -32768..32767 or 0..65535, as FieldShownSigned says
+    Int32,     // a signed 32-bit field
+    Gain,      // a float with 3 decimals and at most 5 significant digits
+    Megahertz, // a float with 6 decimals and at most 9 significant digits
 };
 
 // One field of a window's list: its RegisterFieldTable row and how it is shown.
@@ -52,11 +51,8 @@ class RegisterEditor : public ModelWindow {
 
   protected:
     // The field lists of the editors name their fields; the look-up happens while compiling.
-    static consteval EditorField U(std::string_view name) {
-        return {FieldIndex(name), FieldDisplay::Unsigned16};
-    }
-    static consteval EditorField S(std::string_view name) {
-        return {FieldIndex(name), FieldDisplay::Signed16};
+    static consteval EditorField W(std::string_view name) {
+        return {FieldIndex(name), FieldDisplay::Word16};
     }
     static consteval EditorField I32(std::string_view name) {
         return {FieldIndex(name), FieldDisplay::Int32};

@@ -4,13 +4,13 @@ namespace gc::ui {
 
 TTransmit::TTransmit(Workspace& ws, Dialogs& d)
     : RegisterEditor(ws, d, QStringLiteral("Transmit")) {
-    AddChipRows({S("sum_selI"), S("sum_selQ"), S("sum_shift"), S("sum_ia"), S("sum_ib"),
-                 S("sum_qa"), S("sum_qb"), S("sum_in"), S("sum_of_Ia"), S("sum_of_Ib"),
-                 S("sum_of_Qa"), S("sum_of_Qb")});
-    AddChipRows({U("toutf_hold_sync"), U("toutf_do"), U("toutf_co"), U("toutf_bo"),
-                 U("toutf_rnd_AB"), U("toutf_offsetbin"), U("toutf_halfcmplx_AB"), U("toutf_hold"),
-                 U("toutf_rnd_CD"), U("toutf_quiet_CD"), U("toutf_halfcmplx_CD"), U("toutf_xmt_CD"),
-                 U("toutf_sumin"), U("toutf_xmt_AB")});
+    AddChipRows({W("sum_selI"), W("sum_selQ"), W("sum_shift"), W("sum_ia"), W("sum_ib"),
+                 W("sum_qa"), W("sum_qb"), W("sum_in"), W("sum_of_Ia"), W("sum_of_Ib"),
+                 W("sum_of_Qa"), W("sum_of_Qb")});
+    AddChipRows({W("toutf_hold_sync"), W("toutf_do"), W("toutf_co"), W("toutf_bo"),
+                 W("toutf_rnd_AB"), W("toutf_offsetbin"), W("toutf_halfcmplx_AB"), W("toutf_hold"),
+                 W("toutf_rnd_CD"), W("toutf_quiet_CD"), W("toutf_halfcmplx_CD"), W("toutf_xmt_CD"),
+                 W("toutf_sumin"), W("toutf_xmt_AB")});
     FinishLayout();
 }
 
