@@ -4,7 +4,7 @@
 // working folder's settings and filters, copied to a temporary folder so std.lab stays as it is.
 #include "UiBench.h"
 #include "ui/GForm.h"
-#include "ui/MainPlot.h"
+#include "ui/MainPlotPanel.h"
 #include "ui/PlotArea.h"
 #include "ui/PlotPanel.h"
 #include "ui/Windows.h"

@@ -6,7 +6,7 @@
 #include "filters/PfirSetup.h"
 #include "plots/PlotModel.h"
 #include "ui/CicForm.h"
-#include "ui/MainPlot.h"
+#include "ui/MainPlotPanel.h"
 #include "ui/PlotArea.h"
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"

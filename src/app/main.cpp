@@ -3,9 +3,9 @@
 // The working folder holds CONFIGS/ and FILTERS/ (default: the current folder, which the program
 // never changes); the module type defaults to the one this build serves.
 #include "app/StartupProbe.h"
-#include "ui/Dialogs.h"
 #include "ui/Accessibility.h"
 #include "ui/GForm.h"
+#include "ui/QtDialogs.h"
 #include "ui/Windows.h"
 #include "workspace/Workspace.h"
 

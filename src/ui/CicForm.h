@@ -3,31 +3,18 @@
 #pragma once
 
 #include "plots/PlotModel.h"
-#include "ui/ModelWindow.h"
-
-class QTimer;
+#include "ui/ResponseWindow.h"
 
 namespace gc::ui {
 
-class PlotPanel;
-
-class TCIC5Form : public ModelWindow {
+class TCIC5Form : public ResponseWindow {
     Q_OBJECT
   public:
     TCIC5Form(Workspace& ws, Dialogs& dialogs);
     void RefreshEdits() override { DrawCicPlot(); }
-    void DrawCicPlot();
-
-    PlotPanel* Plot() const { return plot_; }
-    QTimer* DeferredDrawTimer() const { return timer_; }
-
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void DrawCicPlot() { Redraw(); }
 
   private:
-    PlotPanel* plot_ = nullptr;
-    QTimer* timer_ = nullptr;
     FoldedCurvesCache folded_;
 };
 

@@ -5,7 +5,6 @@
 #pragma once
 
 #include "filters/PfirDesigner.h"
-#include "plots/DesignPreview.h"
 
 #include <QDialog>
 #include <QString>
@@ -21,21 +20,7 @@ struct Workspace;
 namespace gc::ui {
 
 class Dialogs;
-
-// The preview plot: paints a DesignPreview and nothing else.
-class DesignPlot : public QWidget {
-    Q_OBJECT
-  public:
-    explicit DesignPlot(QWidget* parent);
-    void SetPreview(DesignPreview preview);
-    const DesignPreview& Preview() const { return preview_; }
-
-  protected:
-    void paintEvent(QPaintEvent* event) override;
-
-  private:
-    DesignPreview preview_;
-};
+class DesignPlot;
 
 class TDesignDialog : public QDialog {
     Q_OBJECT

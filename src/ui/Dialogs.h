@@ -1,6 +1,6 @@
 // The few questions the windows ask a person: which file to open or save, and the error box.
-// The program answers them with Qt's own (non-native) dialogs; widget tests answer them from a
-// script, so every chain that asks can run without a person.
+// The program answers them with Qt's own (non-native) dialogs (QtDialogs); widget tests answer
+// them from a script, so every chain that asks can run without a person.
 #pragma once
 
 #include <QString>
@@ -23,17 +23,6 @@ class Dialogs {
     virtual void Error(QWidget* parent, const QString& text) = 0;
     // Shows one of our own modal windows (TErrFileCoeff) and waits until it is closed.
     virtual void RunModal(QDialog* dialog) = 0;
-};
-
-// Qt's own file dialogs and message box.
-class QtDialogs final : public Dialogs {
-  public:
-    QString OpenFile(QWidget* parent, const QString& title, const QString& folder,
-                     const QString& filter) override;
-    QString SaveFile(QWidget* parent, const QString& title, const QString& folder,
-                     const QString& filter, const QString& defaultSuffix) override;
-    void Error(QWidget* parent, const QString& text) override;
-    void RunModal(QDialog* dialog) override;
 };
 
 } // namespace gc::ui

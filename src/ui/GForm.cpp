@@ -10,7 +10,7 @@
 #include "ui/DebugPanel.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldText.h"
-#include "ui/MainPlot.h"
+#include "ui/MainPlotPanel.h"
 #include "ui/NcoPanel.h"
 #include "ui/OutputPanel.h"
 #include "ui/PfirPanel.h"

@@ -8,8 +8,8 @@
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -17,15 +17,8 @@
 namespace gc::ui {
 
 TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
-    : ModelWindow(ws, dialogs, QString::fromUtf8(kPfirPlotCaption)) {
-    PlotPanelSetup setup;
-    setup.caption = QString::fromUtf8(kPfirPlotCaption);
-    setup.kind = PlotKind::Pfir;
-    setup.areaWidth = 257;
-    setup.frequencyUnit = QStringLiteral("МГц");
-    setup.viewCheckBox = QStringLiteral("IR");
-    setup.hideOnAnyButton = true;
-    plot_ = new PlotPanel(setup, dialogs_, this);
+    : ResponseWindow(ws, dialogs, kPfirPlotCaption, PlotKind::Pfir, 257, QStringLiteral("IR"),
+                     100) {
     plot_->makeView = [this](PlotState& state) {
         const auto c = static_cast<size_t>(ws_.Channel());
         return PfirPlotView(ws_.filters[c], length_, ws_.settings.SystemClock,
@@ -56,11 +49,6 @@ TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
     layout->addLayout(left);
     layout->addWidget(lengths_, 0, Qt::AlignTop);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    timer_ = new QTimer(this);
-    timer_->setSingleShot(true);
-    timer_->setInterval(100);
-    connect(timer_, &QTimer::timeout, this, &TPFIRForm::RefreshEdits);
 }
 
 void TPFIRForm::RefreshEdits() {
@@ -70,8 +58,7 @@ void TPFIRForm::RefreshEdits() {
 
 void TPFIRForm::DrawPfirPlot(int length) {
     length_ = length;
-    plot_->exportFolder = QString::fromStdString(ws_.workDir.string());
-    plot_->Redraw();
+    Redraw();
     // The designer's dialog follows the selected channel while it is up.
     if (design_->isVisible()) design_->Refresh();
 }
@@ -79,18 +66,7 @@ void TPFIRForm::DrawPfirPlot(int length) {
 bool TPFIRForm::event(QEvent* event) {
     // Coming back to the window draws it again: the channel may have changed meanwhile.
     if (event->type() == QEvent::WindowActivate) timer_->start();
-    return ModelWindow::event(event);
-}
-
-void TPFIRForm::showEvent(QShowEvent* event) {
-    ModelWindow::showEvent(event);
-    timer_->start();
-}
-
-void TPFIRForm::mouseReleaseEvent(QMouseEvent* event) {
-    // Any button released over the window background hides the cursor.
-    event->accept();
-    plot_->HideCursor();
+    return ResponseWindow::event(event);
 }
 
 } // namespace gc::ui

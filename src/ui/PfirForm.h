@@ -2,20 +2,18 @@
 // filter length analysis beside the plot, and "Расчёт…", which opens the PFIR designer's dialog.
 #pragma once
 
-#include "ui/ModelWindow.h"
+#include "ui/ResponseWindow.h"
 
 #include <QString>
 
 class QPushButton;
-class QTimer;
 
 namespace gc::ui {
 
 class LengthPanels;
-class PlotPanel;
 class TDesignDialog;
 
-class TPFIRForm : public ModelWindow {
+class TPFIRForm : public ResponseWindow {
     Q_OBJECT
   public:
     TPFIRForm(Workspace& ws, Dialogs& dialogs);
@@ -23,9 +21,7 @@ class TPFIRForm : public ModelWindow {
     void RefreshEdits() override;
     void DrawPfirPlot(int length);
 
-    PlotPanel* Plot() const { return plot_; }
     LengthPanels* Lengths() const { return lengths_; }
-    QTimer* DeferredDrawTimer() const { return timer_; }
     TDesignDialog* Design() const { return design_; }
 
   Q_SIGNALS:
@@ -35,13 +31,9 @@ class TPFIRForm : public ModelWindow {
 
   protected:
     bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
   private:
-    PlotPanel* plot_ = nullptr;
     LengthPanels* lengths_ = nullptr;
-    QTimer* timer_ = nullptr;
     QPushButton* designButton_ = nullptr;
     TDesignDialog* design_ = nullptr;
     int length_ = 0; // of the last drawing; the stretch buttons draw with it again

@@ -1,12 +1,25 @@
 #include "ui/Windows.h"
 
+#include "ui/AGC.h"
+#include "ui/AddrGen.h"
+#include "ui/CicAndMix.h"
 #include "ui/CicForm.h"
 #include "ui/Dialogs.h"
+#include "ui/ErrDecim.h"
+#include "ui/ErrFileCoeff.h"
+#include "ui/ErrMinDecim.h"
+#include "ui/FirCont.h"
 #include "ui/GForm.h"
-#include "ui/MessageWindows.h"
+#include "ui/GlobalReg.h"
+#include "ui/Info.h"
+#include "ui/MessageWindow.h"
+#include "ui/OutputForm.h"
 #include "ui/PfirForm.h"
-#include "ui/RegisterEditors.h"
+#include "ui/PseudoReg.h"
+#include "ui/RegisterEditor.h"
 #include "ui/Syncro.h"
+#include "ui/TimerAndPM.h"
+#include "ui/Transmit.h"
 #include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"
 
@@ -79,12 +92,16 @@ void Configurator::FollowUpResponses() {
     if (windows_.pfir->IsOpen() && windows_.pfir->isVisible()) windows_.pfir->RefreshEdits();
 }
 
-void Configurator::OpenModelWindow(int index) {
+ModelWindow* Configurator::ModelWindowOf(int index) const {
     const Windows& w = windows_;
     ModelWindow* const byButton[10] = {w.globalReg, w.addrGen,    w.agc,      w.firCont,
                                        w.cicAndMix, w.outputForm, w.transmit, w.timerAndPm,
                                        w.pseudoReg, w.syncro};
-    if (index >= 0 && index < 10) byButton[index]->Open();
+    return index >= 0 && index < 10 ? byButton[index] : nullptr;
+}
+
+void Configurator::OpenModelWindow(int index) {
+    if (ModelWindow* w = ModelWindowOf(index)) w->Open();
 }
 
 void Configurator::OpenCicWindow() {

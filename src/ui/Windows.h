@@ -77,6 +77,8 @@ class Configurator {
     // The window of a debug column button (its index in the button order), the response
     // windows, the help window.
     void OpenModelWindow(int index);
+    // The window of a debug column button, by its index in the button order (nullptr beyond).
+    ModelWindow* ModelWindowOf(int index) const;
     void OpenCicWindow();
     void OpenPfirWindow();
     void ShowInfo();

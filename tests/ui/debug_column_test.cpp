@@ -2,8 +2,8 @@
 // installed as FILTERS/cmd5016.exe of a temporary working folder.
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
+#include "ui/AGC.h"
 #include "ui/GForm.h"
-#include "ui/RegisterEditors.h"
 #include "ui/Windows.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"

@@ -5,6 +5,7 @@
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 #include "ui/DesignDialog.h"
+#include "ui/DesignPlot.h"
 #include "ui/GForm.h"
 #include "ui/PfirForm.h"
 #include "ui/Windows.h"
@@ -26,6 +27,7 @@
 namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::test;
+using gc::ui::test::Find;
 using gc::ui::test::Named;
 using gc::ui::test::ScriptedDialogs;
 
@@ -61,9 +63,7 @@ class DesignDialogTest : public ::testing::Test {
     ui::TPFIRForm& Pfir() { return *windows_->windows().pfir; }
     ui::TDesignDialog& Dialog() { return *Pfir().Design(); }
     template <class T = QLineEdit> T* Control(const QString& name, QWidget* root = nullptr) {
-        T* w = Named<T>(root != nullptr ? root : &Dialog(), name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
+        return Find<T>(root != nullptr ? root : &Dialog(), name);
     }
     QString Text(const char* name) { return Control(N(name))->text(); }
     void Type(const char* name, const QString& text) { Control(N(name))->setText(text); }

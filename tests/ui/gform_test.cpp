@@ -2,8 +2,11 @@
 // fields typed into and confirmed with Enter, buttons clicked, dialogs answered from a script.
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
+#include "ui/ErrDecim.h"
+#include "ui/ErrFileCoeff.h"
+#include "ui/ErrMinDecim.h"
 #include "ui/GForm.h"
-#include "ui/MessageWindows.h"
+#include "ui/Info.h"
 #include "ui/Windows.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
@@ -13,7 +16,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,6 +28,8 @@
 namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::test;
+using gc::ui::test::Find;
+using gc::ui::test::ListNamed;
 using gc::ui::test::Named;
 using gc::ui::test::ScriptedDialogs;
 
@@ -59,11 +63,7 @@ class GFormTest : public ::testing::Test {
         return form();
     }
     ui::TGForm& form() { return windows_->gform(); }
-    template <class T = QWidget> T* Control(const QString& name) {
-        T* w = Named<T>(&form(), name);
-        EXPECT_NE(w, nullptr) << name.toStdString();
-        return w;
-    }
+    template <class T = QWidget> T* Control(const QString& name) { return Find<T>(&form(), name); }
     QString Text(const QString& name) { return Control<QLineEdit>(name)->text(); }
     // Types into a field and confirms with Enter.
     void Type(const QString& name, const QString& text) {
@@ -384,10 +384,9 @@ TEST_F(GFormTest, EveryControlCarriesItsAccessibleName) {
     for (const QString& n :
          {QStringLiteral("Режим"), QStringLiteral("Порт"), QStringLiteral("PFIR Фильтр: Децимация"),
           QStringLiteral("sync_mode")}) {
-        bool found = false;
-        for (QLabel* l : form().findChildren<QLabel*>())
-            found = found || (l->buddy() == Named<QComboBox>(&form(), n) && l->text() == n);
-        EXPECT_TRUE(found) << n.toStdString();
+        QComboBox* list = Named<QComboBox>(&form(), n);
+        EXPECT_NE(list, nullptr) << n.toStdString();
+        EXPECT_EQ(ListNamed(&form(), n), list) << n.toStdString();
     }
 }
 

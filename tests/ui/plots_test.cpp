@@ -6,7 +6,7 @@
 #include "support/TestFiles.h"
 #include "ui/CicForm.h"
 #include "ui/LengthPanels.h"
-#include "ui/MainPlot.h"
+#include "ui/MainPlotPanel.h"
 #include "ui/PfirForm.h"
 #include "ui/PlotArea.h"
 #include "ui/PlotPanel.h"

@@ -12,10 +12,10 @@
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 #include "ui/CicForm.h"
+#include "ui/DebugPanel.h"
 #include "ui/GForm.h"
 #include "ui/ModelWindow.h"
 #include "ui/PfirForm.h"
-#include "ui/RegisterEditors.h"
 #include "ui/Syncro.h"
 #include "ui/Windows.h"
 #include "ui/support/UiTest.h"
@@ -26,7 +26,6 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -47,7 +46,8 @@
 namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::test;
-using gc::ui::test::Named;
+using gc::ui::test::Find;
+using gc::ui::test::FindList;
 using gc::ui::test::ScriptedDialogs;
 
 namespace {
@@ -282,14 +282,9 @@ class Player {
     fs::path Written(int n) const { return dir_ / "CONFIGS" / ("w" + std::to_string(n) + ".lab"); }
 
     ui::ModelWindow* WindowOf(const std::string& button) {
-        static const char* const names[] = {"Global",    "AddrGenPFIR", "AGC",      "FirCont",
-                                            "CicAndMix", "Output",      "Transmit", "Timer & PM",
-                                            "Pseudo",    "Syncro"};
-        ui::ModelWindow* const windows[] = {
-            w().globalReg,  w().addrGen,  w().agc,        w().firCont,   w().cicAndMix,
-            w().outputForm, w().transmit, w().timerAndPm, w().pseudoReg, w().syncro};
-        for (int i = 0; i < 10; ++i)
-            if (button == names[i]) return windows[i];
+        for (std::size_t i = 0; i < ui::kWindowButtons.size(); ++i)
+            if (button == ui::kWindowButtons[i])
+                return windows_->ModelWindowOf(static_cast<int>(i));
         return nullptr;
     }
 
@@ -301,17 +296,8 @@ class Player {
 
     // Like a person: only a control that is shown and enabled can be used.
     template <class T> T* Usable(QWidget* root, const std::string& name) {
-        T* c = Named<T>(root, QString::fromStdString(name));
-        EXPECT_NE(c, nullptr) << "no control named " << name;
+        T* c = Find<T>(root, QString::fromStdString(name));
         return c != nullptr && c->isVisible() && c->isEnabled() ? c : nullptr;
-    }
-
-    QComboBox* SyncList(const std::string& name) {
-        for (QLabel* label : w().syncro->findChildren<QLabel*>())
-            if (label->text() == QString::fromStdString(name))
-                if (auto* list = qobject_cast<QComboBox*>(label->buddy())) return list;
-        ADD_FAILURE() << "no sync list named " << name;
-        return nullptr;
     }
 
     void OpenSyncro() {
@@ -346,7 +332,8 @@ class Player {
             break;
         case Kind::SyncChoose:
             OpenSyncro();
-            if (QComboBox* list = SyncList(a.name)) list->setCurrentIndex(a.arg);
+            if (QComboBox* list = FindList(w().syncro, QString::fromStdString(a.name)))
+                list->setCurrentIndex(a.arg);
             break;
         case Kind::SyncPreset:
             OpenSyncro();

@@ -12,25 +12,11 @@
 
 using namespace gc;
 using namespace gc::ui;
+using gc::ui::test::Find;
+using gc::ui::test::FindList;
 using gc::ui::test::ScriptedDialogs;
 
 namespace {
-
-// The list whose buddy label carries `name` (the bridge names a list by its current item).
-QComboBox* ListNamed(QWidget* window, const QString& name) {
-    for (QLabel* label : window->findChildren<QLabel*>())
-        if (label->text() == name)
-            if (auto* list = qobject_cast<QComboBox*>(label->buddy())) return list;
-    ADD_FAILURE() << "no list named " << name.toStdString();
-    return nullptr;
-}
-
-QPushButton* ButtonNamed(QWidget* window, const QString& name) {
-    for (QPushButton* b : window->findChildren<QPushButton*>())
-        if (b->accessibleName() == name) return b;
-    ADD_FAILURE() << "no button named " << name.toStdString();
-    return nullptr;
-}
 
 // Every sync setting a value of its own, none of them a preset code.
 void Distinct(DdcSettings& s) {
@@ -66,8 +52,8 @@ TEST(Syncro, ListsItemsAndNames) {
     EXPECT_TRUE(names.contains("pwr_mtr_sync A"));
 
     const QStringList chipItems{"Off", "Off", "SIA", "SIB", "one_shot", "TC", "On (always)"};
-    const QComboBox* soB = ListNamed(&f.w, "soB_sync");
-    const QComboBox* sck = ListNamed(&f.w, "sck_sync D");
+    const QComboBox* soB = FindList(&f.w, "soB_sync");
+    const QComboBox* sck = FindList(&f.w, "sck_sync D");
     ASSERT_EQ(soB->count(), 7);
     ASSERT_EQ(sck->count(), 8);
     for (int i = 0; i < 7; ++i) {
@@ -75,8 +61,8 @@ TEST(Syncro, ListsItemsAndNames) {
         EXPECT_EQ(sck->itemText(i), chipItems[i]);
     }
     EXPECT_EQ(sck->itemText(7), "On (always)");
-    EXPECT_NE(ButtonNamed(&f.w, "one_shot"), nullptr);
-    EXPECT_NE(ButtonNamed(&f.w, "SIA"), nullptr);
+    EXPECT_NE(Find<QPushButton>(&f.w, "one_shot"), nullptr);
+    EXPECT_NE(Find<QPushButton>(&f.w, "SIA"), nullptr);
 }
 
 TEST(Syncro, RefreshShowsTheSettingsAndWritesNothing) {
@@ -85,9 +71,9 @@ TEST(Syncro, RefreshShowsTheSettingsAndWritesNothing) {
     f.ws.store.cic[2].dith_sync = 0x1234; // as a register editor left it
     const DdcSettings before = f.ws.settings;
     f.w.RefreshEdits();
-    EXPECT_EQ(ListNamed(&f.w, "soB_sync")->currentIndex(), 6);
-    EXPECT_EQ(ListNamed(&f.w, "gain_sync B")->currentIndex(), 1);
-    EXPECT_EQ(ListNamed(&f.w, "gain_sync D")->currentIndex(), 7);
+    EXPECT_EQ(FindList(&f.w, "soB_sync")->currentIndex(), 6);
+    EXPECT_EQ(FindList(&f.w, "gain_sync B")->currentIndex(), 1);
+    EXPECT_EQ(FindList(&f.w, "gain_sync D")->currentIndex(), 7);
     EXPECT_EQ(f.ws.settings.soB_sync, before.soB_sync);
     EXPECT_EQ(f.ws.settings.gain_sync, before.gain_sync);
     EXPECT_EQ(f.ws.store.cic[2].dith_sync, 0x1234);
@@ -113,7 +99,7 @@ TEST(Syncro, AChoiceReachesTheRegisterFieldsAsTheComputationCopiesThem) {
         Fixture f;
         f.ws.settings.ModeOfInput = c.mode;
         f.w.RefreshEdits();
-        QComboBox* list = ListNamed(&f.w, c.list);
+        QComboBox* list = FindList(&f.w, c.list);
         list->setCurrentIndex(list->findText("TC"));
         EXPECT_EQ(f.ws.settings.fir_sync[static_cast<size_t>(c.setting)], 5);
         EXPECT_EQ(f.ws.store.ch[static_cast<size_t>(c.field)].fir_sync, c.fieldExpect);
@@ -132,7 +118,7 @@ TEST(Syncro, PresetsSetTheFiveSettingsAndKeepTheRest) {
         Distinct(f.ws.settings);
         const DdcSettings before = f.ws.settings;
         f.w.RefreshEdits();
-        ButtonNamed(&f.w, c.button)->click();
+        Find<QPushButton>(&f.w, c.button)->click();
         const DdcSettings& s = f.ws.settings;
         EXPECT_EQ(s.soB_sync, c.code);
         for (int ch = 0; ch < kChannels; ++ch) {
@@ -150,7 +136,7 @@ TEST(Syncro, PresetsSetTheFiveSettingsAndKeepTheRest) {
         EXPECT_EQ(s.coef_sync, before.coef_sync);
         EXPECT_EQ(s.gain_sync, before.gain_sync);
         EXPECT_EQ(s.pwr_mtr_sync, before.pwr_mtr_sync);
-        EXPECT_EQ(ListNamed(&f.w, "cic_sync B")->currentIndex(), c.code);
+        EXPECT_EQ(FindList(&f.w, "cic_sync B")->currentIndex(), c.code);
     }
 }
 
@@ -160,9 +146,9 @@ TEST(Syncro, AValueOutsideTheItemsLeavesNoSelectionAndStoresMinusOne) {
     f.ws.settings.coef_sync[3] = 9;
     f.ws.settings.nco_sync[0] = -3;
     f.w.RefreshEdits();
-    EXPECT_EQ(ListNamed(&f.w, "soB_sync")->currentIndex(), -1);
-    EXPECT_EQ(ListNamed(&f.w, "coef_sync D")->currentIndex(), -1);
-    EXPECT_EQ(ListNamed(&f.w, "nco_sync A")->currentIndex(), -1);
+    EXPECT_EQ(FindList(&f.w, "soB_sync")->currentIndex(), -1);
+    EXPECT_EQ(FindList(&f.w, "coef_sync D")->currentIndex(), -1);
+    EXPECT_EQ(FindList(&f.w, "nco_sync A")->currentIndex(), -1);
     EXPECT_EQ(f.ws.settings.soB_sync, 7); // showing does not store
 
     f.w.StoreEdits();
@@ -174,7 +160,7 @@ TEST(Syncro, AValueOutsideTheItemsLeavesNoSelectionAndStoresMinusOne) {
     // A user choice elsewhere stores every list, the empty ones as -1 too.
     f.ws.settings.soB_sync = 7;
     f.w.RefreshEdits();
-    ListNamed(&f.w, "dith_sync B")->setCurrentIndex(3);
+    FindList(&f.w, "dith_sync B")->setCurrentIndex(3);
     EXPECT_EQ(f.ws.settings.dith_sync[1], 3);
     EXPECT_EQ(f.ws.settings.soB_sync, -1);
     EXPECT_EQ(f.ws.store.soB_sync, 0xffff);

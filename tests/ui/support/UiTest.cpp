@@ -1,11 +1,26 @@
 #include "ui/support/UiTest.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
+#include <QLabel>
 
 #include <gtest/gtest.h>
 
 namespace gc::ui::test {
+
+QComboBox* ListNamed(QWidget* root, const QString& name) {
+    for (QLabel* label : root->findChildren<QLabel*>())
+        if (label->text() == name)
+            if (auto* list = qobject_cast<QComboBox*>(label->buddy())) return list;
+    return nullptr;
+}
+
+QComboBox* FindList(QWidget* root, const QString& name) {
+    QComboBox* list = ListNamed(root, name);
+    if (list == nullptr) ADD_FAILURE() << "no list named " << name.toStdString();
+    return list;
+}
 
 QString ScriptedDialogs::Next() {
     if (answers.empty()) return {};

@@ -1,5 +1,6 @@
-// What the widget tests share: dialogs answered from a script instead of a person, and the
-// QApplication that the test main makes (offscreen unless a platform was asked for).
+// What the widget tests share: controls found by their accessible names, dialogs answered from a
+// script instead of a person, and the QApplication that the test main makes (offscreen unless a
+// platform was asked for).
 #pragma once
 
 #include "ui/Dialogs.h"
@@ -12,6 +13,8 @@
 
 #include <deque>
 #include <ostream>
+
+class QComboBox;
 
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -33,6 +36,13 @@ template <class T = QWidget> T* Find(QWidget* root, const QString& name) {
     if (w == nullptr) ADD_FAILURE() << "no control named " << name.toStdString();
     return w;
 }
+
+// The list whose buddy label reads `name`, or nullptr. The accessibility bridge names a list by its
+// current item, so a list's name is on its buddy label as well.
+QComboBox* ListNamed(QWidget* root, const QString& name);
+
+// The same, reported as a test failure when there is none.
+QComboBox* FindList(QWidget* root, const QString& name);
 
 // Answers file dialogs from a queue (an empty answer is a cancel) and records every question.
 class ScriptedDialogs final : public Dialogs {

@@ -1,4 +1,4 @@
-#include "ui/Dialogs.h"
+#include "ui/QtDialogs.h"
 
 #include <QDialog>
 #include <QFileDialog>

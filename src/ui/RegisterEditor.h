@@ -1,13 +1,15 @@
-// The nine register editor windows of debug mode: each shows one block of register fields as a
-// grid of edits, one column per channel (or one for chip-wide fields). An edit stores into its
-// field on Enter or focus loss; the next recomputation from the settings overwrites it again.
+// The base of the nine register editor windows of debug mode: each shows one block of register
+// fields as a grid of edits, one column per channel (or one for chip-wide fields). An edit stores
+// into its field on Enter or focus loss; the next recomputation from the settings overwrites it
+// again.
 //
-// A window is described by lists of field names looked up in RegisterFieldTable; the edits, the
-// grid, storing and showing are the same generic code for all nine.
+// An editor is described by lists of field names looked up in RegisterFieldTable; the edits, the
+// grid, storing and showing are this generic code for all nine.
 #pragma once
 
 #include "ui/ModelWindow.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
@@ -22,11 +24,10 @@ namespace gc::ui {
 
 // How an edit shows its field.
 enum class FieldDisplay : uint8_t {
-    Unsigned16, // the 16-bit word as 0..65535
-    Signed16,   // the 16-bit word as -32768..32767
-    Int32,      // a signed 32-bit field
-    Gain,       // a float with 3 decimals and at most 5 significant digits
-    Megahertz,  // a float with 6 decimals and at most 9 significant digits
+    Word16,    // the 16-bit word as -32768..32767 or 0..65535, as FieldShownSigned says
+    Int32,     // a signed 32-bit field
+    Gain,      // a float with 3 decimals and at most 5 significant digits
+    Megahertz, // a float with 6 decimals and at most 9 significant digits
 };
 
 // One field of a window's list: its RegisterFieldTable row and how it is shown.
@@ -49,6 +50,20 @@ class RegisterEditor : public ModelWindow {
     int EditCount() const { return static_cast<int>(edits_.size()); }
 
   protected:
+    // The field lists of the editors name their fields; the look-up happens while compiling.
+    static consteval EditorField W(std::string_view name) {
+        return {FieldIndex(name), FieldDisplay::Word16};
+    }
+    static consteval EditorField I32(std::string_view name) {
+        return {FieldIndex(name), FieldDisplay::Int32};
+    }
+    static consteval EditorField Gain(std::string_view name) {
+        return {FieldIndex(name), FieldDisplay::Gain};
+    }
+    static consteval EditorField Mhz(std::string_view name) {
+        return {FieldIndex(name), FieldDisplay::Megahertz};
+    }
+
     // Rows of per-channel fields, one column per channel. Their edits join the table channel by
     // channel: all rows of channel A, then all of B, and so on.
     void AddChannelRows(std::initializer_list<EditorField> fields);
@@ -62,6 +77,16 @@ class RegisterEditor : public ModelWindow {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    // Reached only when an editor names a field the table does not have: stops compilation.
+    static void NoSuchRegisterField() {}
+    static consteval int FieldIndex(std::string_view name) {
+        const FieldTable table = RegisterFieldTable();
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (table[i].name == name) return static_cast<int>(i);
+        NoSuchRegisterField();
+        return -1;
+    }
+
     struct Edit {
         QLineEdit* edit;
         FieldRow row; // how the field is reached: by channel wherever it has four instances
@@ -86,21 +111,5 @@ class RegisterEditor : public ModelWindow {
     bool hasChannelColumns_ = false;
     std::vector<Edit> edits_; // in table order
 };
-
-#define GC_REGISTER_EDITOR(Name)                                                                   \
-    class Name final : public RegisterEditor {                                                     \
-      public:                                                                                      \
-        Name(Workspace& ws, Dialogs& dialogs);                                                     \
-    };
-GC_REGISTER_EDITOR(TAddrGen)
-GC_REGISTER_EDITOR(TCicAndMix)
-GC_REGISTER_EDITOR(TFirCont)
-GC_REGISTER_EDITOR(TOutputForm)
-GC_REGISTER_EDITOR(TAGC)
-GC_REGISTER_EDITOR(TGlobalReg)
-GC_REGISTER_EDITOR(TTransmit)
-GC_REGISTER_EDITOR(TTimerAndPM)
-GC_REGISTER_EDITOR(TPseudoReg)
-#undef GC_REGISTER_EDITOR
 
 } // namespace gc::ui

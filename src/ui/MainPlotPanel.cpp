@@ -1,4 +1,4 @@
-#include "ui/MainPlot.h"
+#include "ui/MainPlotPanel.h"
 
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"

@@ -1,11 +1,9 @@
-#include "ui/MessageWindows.h"
+#include "ui/MessageWindow.h"
 
 #include "ui/Accessibility.h"
-#include "workspace/ConfigurationActions.h"
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -48,40 +46,6 @@ QStringList MessageWindow::Lines() const {
     for (const QLabel* l : labels_)
         out << l->text();
     return out;
-}
-
-TErrDecim::TErrDecim() : MessageWindow(QStringLiteral("ErrDecim"), 3, false) {
-    SetLines(DecimationsDifferLines());
-}
-
-TErrMinDecim::TErrMinDecim() : MessageWindow(QStringLiteral("ErrMinDecim"), 4, false) {
-    SetLines(MinimumDecimationLines(0));
-}
-
-TErrFileCoeff::TErrFileCoeff() : MessageWindow(QStringLiteral("ErrFileCoeff"), 3, true) {
-    setModal(true);
-}
-
-TInfo::TInfo()
-    : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("О программе"));
-    SetName(this, QStringLiteral("О программе"));
-    auto* layout = new QVBoxLayout(this);
-    const QStringList lines{
-        QStringLiteral("Программа для конфигурирования  микросхемы "),
-        QStringLiteral("GC5016 фирмы Texas Instruments"),
-        QStringLiteral("(четырёхканальный цифровой преобразователь с понижением частоты)"),
-        QStringLiteral("Разработка: группа конфигуратора GC5016"),
-        QStringLiteral("Вопросы и замечания: через трекер проекта")};
-    for (const QString& text : lines) {
-        auto* label = new QLabel(text, this);
-        label->setAlignment(Qt::AlignHCenter);
-        layout->addWidget(label);
-    }
-    auto* ok = new QPushButton(QStringLiteral("ОК"), this);
-    SetName(ok, QStringLiteral("ОК"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    layout->addWidget(ok, 0, Qt::AlignHCenter);
 }
 
 void ShowForward(QWidget* window) {

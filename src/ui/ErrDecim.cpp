@@ -1,0 +1,11 @@
+#include "ui/ErrDecim.h"
+
+#include "workspace/ConfigurationActions.h"
+
+namespace gc::ui {
+
+TErrDecim::TErrDecim() : MessageWindow(QStringLiteral("ErrDecim"), 3, false) {
+    SetLines(DecimationsDifferLines());
+}
+
+} // namespace gc::ui

@@ -1,0 +1,11 @@
+#include "ui/ErrMinDecim.h"
+
+#include "workspace/ConfigurationActions.h"
+
+namespace gc::ui {
+
+TErrMinDecim::TErrMinDecim() : MessageWindow(QStringLiteral("ErrMinDecim"), 4, false) {
+    SetLines(MinimumDecimationLines(0));
+}
+
+} // namespace gc::ui

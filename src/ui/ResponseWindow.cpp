@@ -1,0 +1,46 @@
+#include "ui/ResponseWindow.h"
+
+#include "ui/PlotPanel.h"
+#include "workspace/Workspace.h"
+
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace gc::ui {
+
+ResponseWindow::ResponseWindow(Workspace& ws, Dialogs& dialogs, const char* caption, PlotKind kind,
+                               int areaWidth, const QString& viewCheckBox, int drawDelayMs)
+    : ModelWindow(ws, dialogs, QString::fromUtf8(caption)) {
+    PlotPanelSetup setup;
+    setup.caption = QString::fromUtf8(caption);
+    setup.kind = kind;
+    setup.areaWidth = areaWidth;
+    setup.frequencyUnit = QStringLiteral("МГц");
+    setup.viewCheckBox = viewCheckBox;
+    setup.hideOnAnyButton = true;
+    plot_ = new PlotPanel(setup, dialogs_, this);
+
+    timer_ = new QTimer(this);
+    timer_->setSingleShot(true);
+    timer_->setInterval(drawDelayMs);
+    connect(timer_, &QTimer::timeout, this, &ResponseWindow::RefreshEdits);
+}
+
+void ResponseWindow::Redraw() {
+    plot_->exportFolder = QString::fromStdString(ws_.workDir.string());
+    plot_->Redraw();
+}
+
+void ResponseWindow::showEvent(QShowEvent* event) {
+    ModelWindow::showEvent(event);
+    // Once more when the window has settled.
+    timer_->start();
+}
+
+void ResponseWindow::mouseReleaseEvent(QMouseEvent* event) {
+    // Any button released over the window background hides the cursor.
+    event->accept();
+    plot_->HideCursor();
+}
+
+} // namespace gc::ui

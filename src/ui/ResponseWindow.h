@@ -1,0 +1,41 @@
+// What the two response windows, "CIC Фильтр" (TCIC5Form) and "PFIR Фильтр" (TPFIRForm), share:
+// a plot panel with its own stretch, a one-shot redraw once the window has settled after showing,
+// exports that start in the working folder, and any button released over the window background
+// hiding the cursor.
+#pragma once
+
+#include "plots/PlotModel.h"
+#include "ui/ModelWindow.h"
+
+#include <QString>
+
+class QTimer;
+
+namespace gc::ui {
+
+class PlotPanel;
+
+class ResponseWindow : public ModelWindow {
+    Q_OBJECT
+  public:
+    PlotPanel* Plot() const { return plot_; }
+    // The one-shot redraw (RefreshEdits) after showing.
+    QTimer* DeferredDrawTimer() const { return timer_; }
+
+  protected:
+    // `caption` names the window and its plot; `viewCheckBox` is the caption of the plot's second
+    // view; the deferred redraw waits `drawDelayMs`.
+    ResponseWindow(Workspace& ws, Dialogs& dialogs, const char* caption, PlotKind kind,
+                   int areaWidth, const QString& viewCheckBox, int drawDelayMs);
+
+    // A full redraw of the plot.
+    void Redraw();
+
+    void showEvent(QShowEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+    PlotPanel* plot_ = nullptr;
+    QTimer* timer_ = nullptr;
+};
+
+} // namespace gc::ui
