@@ -197,6 +197,8 @@ bool ScaleAndQuantise(const std::vector<double>& h, std::vector<double>& ideal,
     return true;
 }
 
+} // namespace
+
 // The channel's gain at each fraction of the band, as ChannelResponseAt gives it. Symmetric
 // taps (every design) are a real cosine sum around their centre c = (N - 1) / 2:
 // |H| = |Re(e^(i theta c) sum_j<N/2 2 t_j e^(-i theta j)) + t_c|, which takes half the
@@ -237,6 +239,8 @@ std::vector<double> ChannelGains(std::span<const double> taps, int32_t cicDec,
     }
     return gains;
 }
+
+namespace {
 
 // The grid finds every extreme of the response but may sample it up to a hundredth of a dB
 // short of its peak (32 points per tap). Every local extreme within this much of the band's
@@ -878,6 +882,75 @@ PfirDesignFigures MeasureDesign(std::span<const double> taps, const DdcSettings&
     const double band = BandHz(settings, channel);
     return Measure(taps, settings.CicDec[static_cast<size_t>(channel)], goal.PassbandHz / band,
                    goal.StopbandHz / band);
+}
+
+double PeakChannelGain(std::span<const double> taps, int32_t cicDec,
+                       std::span<const FractionInterval> intervals) {
+    const int32_t r = std::max(cicDec, 1);
+    double tapSum = 0.0;
+    for (const double t : taps)
+        tapSum += std::abs(t);
+    // Stretches of at most one PFIR band each, with a bound on the gain there: the PFIR never
+    // exceeds its taps' sum of magnitudes, and from fraction v >= 1 on the CIC's ratio of sines
+    // never exceeds 1 / sin(pi v / 2R) (below it, R itself).
+    struct Piece {
+        double a, b, bound;
+    };
+    std::vector<Piece> pieces;
+    const double cicDc = CicResponseAt(r, 0.0);
+    for (const FractionInterval& iv : intervals) {
+        const double low = std::max(iv.low, 0.0), high = std::min(iv.high, static_cast<double>(r));
+        for (double a = low; a <= high;) {
+            const double b = std::min(high, std::floor(a) + 1.0);
+            const double ratio =
+                a < 1.0 ? static_cast<double>(r) : 1.0 / std::sin(std::numbers::pi * a / (2.0 * r));
+            const double cic = std::min(cicDc, std::max(std::pow(ratio, 5), 1e-20));
+            pieces.push_back({a, b, cic * tapSum});
+            if (!(b > a)) break;
+            a = b;
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Piece& x, const Piece& y) { return x.bound > y.bound; });
+    // The designer's grid density: kDesignPointsPerTap points per tap over one band.
+    const double step =
+        1.0 / (static_cast<double>(std::max<size_t>(taps.size(), 1)) * kDesignPointsPerTap);
+    double best = -HUGE_VAL;
+    struct Found {
+        Extreme e;
+        double gain;
+    };
+    std::vector<Found> found;
+    for (const Piece& p : pieces) {
+        if (p.bound < best) break;
+        const auto points = static_cast<size_t>(std::ceil((p.b - p.a) / step)) + 1;
+        std::vector<double> v(points);
+        for (size_t i = 0; i < points; ++i)
+            v[i] = points == 1 ? p.a : p.a + (p.b - p.a) * static_cast<double>(i) / (points - 1);
+        const std::vector<double> g = ChannelGains(taps, r, v);
+        for (size_t i = 0; i < points; ++i) {
+            if (!std::isfinite(g[i])) continue;
+            best = std::max(best, g[i]);
+            const bool left = i == 0 || g[i] >= g[i - 1];
+            const bool right = i + 1 == points || g[i] >= g[i + 1];
+            if (!left || !right || points < 2) continue;
+            Extreme e{};
+            e.a = v[i == 0 ? i : i - 1];
+            e.b = v[i + 1 == points ? i : i + 1];
+            e.sign = 1.0;
+            e.best = g[i];
+            found.push_back({e, g[i]});
+        }
+    }
+    // Every grid peak near the largest is followed to its true value.
+    const double window = std::pow(10.0, kRefineWindowDb / 20.0);
+    std::vector<Extreme> extremes;
+    for (const Found& f : found)
+        if (f.gain * window >= best) extremes.push_back(f.e);
+    RefineExtremes(extremes, taps, r);
+    for (const Extreme& e : extremes)
+        best = std::max(best, e.best);
+    return best;
 }
 
 DesignResponse DesignedChannelResponse(std::span<const double> taps, const DdcSettings& settings,
