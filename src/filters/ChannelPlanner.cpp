@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 namespace gc {
 
@@ -65,6 +67,7 @@ ChannelPlan PlanOneSplit(const DdcSettings& base, int channel, const PlanSplit& 
     goal.PassbandRippleDb = req.PassbandRippleDb;
     goal.StopbandAttenuationDb = req.StopbandAttenuationDb;
     goal.cicCompensation = req.cicCompensation;
+    goal.quickRefusal = true;
     plan.problem = CheckDesignGoal(s, channel, goal);
     if (!plan.problem.empty()) return plan;
     plan.design = DesignPfir(s, channel, goal);
@@ -273,8 +276,22 @@ PlanList PlanChannel(const DdcSettings& settings, int moduleType, int channel,
         list.error = "the passband ripple and the stopband attenuation must be above 0 dB";
         return list;
     }
-    for (const PlanSplit& split : ValidSplits(moduleType, list.totalDecimation, req.mode))
+    // A split's design and figures depend on its decimations and the lengths its mode lets the
+    // PFIR run, not on the mode itself: modes that give a split the same lengths share them.
+    std::map<std::pair<std::pair<int32_t, int32_t>, std::vector<int>>, size_t> done;
+    for (const PlanSplit& split : ValidSplits(moduleType, list.totalDecimation, req.mode)) {
+        auto key = std::make_pair(std::make_pair(split.cicDec, split.firDec),
+                                  DesignableLengths(split.mode, split.cicDec, split.firDec));
+        const auto found = done.find(key);
+        if (found != done.end()) {
+            ChannelPlan same = list.plans[found->second];
+            same.split = split;
+            list.plans.push_back(std::move(same));
+            continue;
+        }
+        done.emplace(std::move(key), list.plans.size());
         list.plans.push_back(PlanOneSplit(settings, channel, split, req));
+    }
 
     const auto better = [&req](const ChannelPlan& a, const ChannelPlan& b) {
         if (a.meets != b.meets) return a.meets;

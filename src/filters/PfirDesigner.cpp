@@ -506,6 +506,18 @@ class Designer {
         return cache_[length];
     }
 
+    // Whether the design at `length` misses unrounded by more than a finer design of the same
+    // length could make up: it is the minimax design of its bands, or the reweighted design
+    // gave up on the length, and it needs more than kHopelessShare of the tolerances.
+    bool Hopeless(int length) {
+        const Candidate& c = At(length, false);
+        using R = Candidate::Reweighted;
+        // A design on a narrowed transition (a length far beyond the estimate) proves nothing
+        // about the bands asked for.
+        return c.designed && c.trusted && !c.idealMeets && c.bands.stop == bands_.stop &&
+               IdealShare(c) > kHopelessShare && (c.optimal || c.reweighted == R::GaveUp);
+    }
+
     // Whether rounding, rather than the length, stands between the design and the
     // requirement: the error the rounding added alone exceeds a figure's whole tolerance.
     // Longer filters round no better (their rounding error grows with the length).
@@ -822,7 +834,10 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
 
     int chosen = goal.taps;
     const char* where = "";
-    if (chosen == 0) {
+    if (chosen == 0 && goal.quickRefusal && designer.Hopeless(lengths.back())) {
+        chosen = lengths.back();
+        where = ", the longest the channel runs,";
+    } else if (chosen == 0) {
         chosen = ShortestLength(designer, lengths);
         if (chosen == 0) {
             chosen = lengths.back();
@@ -830,7 +845,9 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
         }
     }
 
-    const Candidate& c = designer.Final(chosen, chosen == goal.taps);
+    const Candidate& c = goal.quickRefusal && designer.Hopeless(chosen)
+                             ? designer.At(chosen, false)
+                             : designer.Final(chosen, chosen == goal.taps);
     result.length = chosen;
     if (!c.designed) {
         result.status = PfirDesignStatus::Failed;
@@ -912,9 +929,25 @@ double PeakChannelGain(std::span<const double> taps, int32_t cicDec,
     }
     std::sort(pieces.begin(), pieces.end(),
               [](const Piece& x, const Piece& y) { return x.bound > y.bound; });
-    // The designer's grid density: kDesignPointsPerTap points per tap over one band.
-    const double step =
-        1.0 / (static_cast<double>(std::max<size_t>(taps.size(), 1)) * kDesignPointsPerTap);
+    // The designer's grid density: kDesignPointsPerTap points per tap over one band, on the
+    // multiples of the step (and the pieces' ends), where the PFIR, even and of period 2,
+    // repeats its values over [0, 1]: they are computed once, the CIC at every point.
+    const auto perBand =
+        static_cast<int64_t>(std::max<size_t>(taps.size(), 1)) * kDesignPointsPerTap;
+    const double step = 1.0 / static_cast<double>(perBand);
+    std::vector<double> pfir; // at j * step, j = 0 .. perBand, computed on first use
+    const auto pfirAt = [&](int64_t j) {
+        if (pfir.empty()) {
+            std::vector<double> base(static_cast<size_t>(perBand) + 1);
+            for (size_t i = 0; i < base.size(); ++i)
+                base[i] = static_cast<double>(i) * step;
+            // With a CIC of decimation 1 (a ratio of 1) the channel is the PFIR alone.
+            pfir = ChannelGains(taps, 1, base);
+        }
+        int64_t m = j % (2 * perBand);
+        if (m > perBand) m = 2 * perBand - m;
+        return pfir[static_cast<size_t>(m)];
+    };
     double best = -HUGE_VAL;
     struct Found {
         Extreme e;
@@ -923,11 +956,19 @@ double PeakChannelGain(std::span<const double> taps, int32_t cicDec,
     std::vector<Found> found;
     for (const Piece& p : pieces) {
         if (p.bound < best) break;
-        const auto points = static_cast<size_t>(std::ceil((p.b - p.a) / step)) + 1;
-        std::vector<double> v(points);
-        for (size_t i = 0; i < points; ++i)
-            v[i] = points == 1 ? p.a : p.a + (p.b - p.a) * static_cast<double>(i) / (points - 1);
-        const std::vector<double> g = ChannelGains(taps, r, v);
+        const auto first = static_cast<int64_t>(std::floor(p.a / step)) + 1;
+        const auto last = static_cast<int64_t>(std::ceil(p.b / step)) - 1;
+        const std::vector<double> ends = ChannelGains(taps, r, std::vector<double>{p.a, p.b});
+        std::vector<double> v{p.a}, g{ends[0]};
+        for (int64_t j = first; j <= last; ++j) {
+            v.push_back(static_cast<double>(j) * step);
+            g.push_back(CicResponseAt(r, v.back()) * pfirAt(j));
+        }
+        if (p.b > p.a) {
+            v.push_back(p.b);
+            g.push_back(ends[1]);
+        }
+        const size_t points = v.size();
         for (size_t i = 0; i < points; ++i) {
             if (!std::isfinite(g[i])) continue;
             best = std::max(best, g[i]);

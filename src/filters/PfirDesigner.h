@@ -31,6 +31,11 @@ struct PfirDesignGoal {
     double StopbandAttenuationDb = 80.0; // least stopband attenuation relative to DC
     int taps = 0;                        // 0: the shortest length that meets; else exactly this
     bool cicCompensation = true;
+    // A requirement that the longest length misses even unrounded, by more than rounding or a
+    // finer design could make up, is refused with the figures of that first design, without
+    // the finer designs that would only polish the figures of a refusal. For callers that
+    // design many channels to compare them (the channel planner).
+    bool quickRefusal = false;
 };
 
 // Grid density of the figures: points per tap over 0 .. SystemClock / CicDec / 2, with the two
