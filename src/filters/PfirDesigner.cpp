@@ -834,10 +834,7 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
 
     int chosen = goal.taps;
     const char* where = "";
-    if (chosen == 0 && goal.quickRefusal && designer.Hopeless(lengths.back())) {
-        chosen = lengths.back();
-        where = ", the longest the channel runs,";
-    } else if (chosen == 0) {
+    if (chosen == 0) {
         chosen = ShortestLength(designer, lengths);
         if (chosen == 0) {
             chosen = lengths.back();
@@ -845,7 +842,8 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
         }
     }
 
-    const Candidate& c = goal.quickRefusal && designer.Hopeless(chosen)
+    const bool refused = chosen != goal.taps && *where != '\0';
+    const Candidate& c = refused && goal.quickRefusal && designer.Hopeless(chosen)
                              ? designer.At(chosen, false)
                              : designer.Final(chosen, chosen == goal.taps);
     result.length = chosen;
