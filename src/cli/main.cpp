@@ -4,6 +4,7 @@
 #include "filters/PfirDesigner.h"
 #include "workspace/ConfigurationActions.h"
 #include "workspace/DiffSides.h"
+#include "workspace/PlanActions.h"
 #include "workspace/ToolRun.h"
 #include "workspace/Workspace.h"
 
@@ -66,6 +67,19 @@ const char* const kUsage =
     "                           N taps; prints taps=, symmetric=, passband_ripple_db=,\n"
     "                           stopband_atten_db= and fit=; exit 2 and nothing written when\n"
     "                           the requirement cannot be met\n"
+    "  plan IN.lab --channel A|B|C|D (--decimation N | --rate HZ) --pass HZ --stop HZ\n"
+    "       [--ripple DB] [--atten DB] [--mode NAME] [--no-cic-comp] [--apply K OUT.lab]\n"
+    "                           list every mode the module offers (or NAME: FullRate, SplitIQ,\n"
+    "                           DoubleRate) and every split CIC x PFIR = N it allows, each with\n"
+    "                           the PFIR the designer finds and the whole channel's figures up\n"
+    "                           to half the clock, CIC images included: one line per plan,\n"
+    "                           mode= cic= fir= taps= symmetric= ripple_db= atten_db= alias_db=\n"
+    "                           meets=yes|no (a miss adds miss=), those that meet first (fewest\n"
+    "                           PFIR blocks, then most attenuation, then least ripple); --rate\n"
+    "                           must divide the clock; --apply K sets the K-th plan (1 = first\n"
+    "                           line) for the channel, writes its taps into FILTERS/ and saves\n"
+    "                           OUT.lab and the program file as \"Записать\"; exit 2 when no\n"
+    "                           plan meets (the plans are listed all the same)\n"
     "  diff A B [--all] [--channel A|B|C|D] [--format text|csv]\n"
     "                           field-by-field difference of two configurations, each a\n"
     "                           program file (.prg), register table (.tbl), settings file\n"
@@ -77,7 +91,7 @@ const char* const kUsage =
     "                           sides hold is compared (stderr says what was left out)\n"
     "\n"
     "exit status: 0 success, 1 bad arguments, 2 refused by a decimation rule (design: the\n"
-    "requirement cannot be met), "
+    "requirement cannot be met; plan: no plan meets), "
     "3 settings file unreadable, 4 a file could not be written.\n"
     "diff exits as diff and cmp do: 0 the two sides are the same, 1 they differ, 2 trouble\n"
     "(bad arguments, a side that cannot be read or is damaged).\n";
@@ -120,6 +134,9 @@ struct Invocation {
     int channel = 0;           // response: A..D as 0..3
     int zoom = 1;              // response: horizontal stretch
     gc::PfirDesignGoal design; // design: the band requirement
+    gc::PlanRequirement plan;  // plan: the total decimation or rate and the mode
+    int applyPlan = 0;         // plan: the plan to apply (1 = the first listed), 0 for none
+    std::filesystem::path applyPath;
 };
 
 // Starts up on IN.lab; false (after saying why) when IN.lab cannot be read.
@@ -259,6 +276,59 @@ int CmdDesign(gc::Workspace& ws, const Invocation& inv) {
     return kExitOk;
 }
 
+// The channel planner: the plans, best first; with --apply the chosen one saved.
+int CmdPlan(gc::Workspace& ws, const Invocation& inv) {
+    gc::PlanRequirement req = inv.plan;
+    req.PassbandHz = inv.design.PassbandHz;
+    req.StopbandHz = inv.design.StopbandHz;
+    req.PassbandRippleDb = inv.design.PassbandRippleDb;
+    req.StopbandAttenuationDb = inv.design.StopbandAttenuationDb;
+    req.cicCompensation = inv.design.cicCompensation;
+    const gc::PlanList list = gc::PlanChannel(ws.settings, ws.moduleType, inv.channel, req);
+    if (!list.error.empty()) return Usage(("plan: " + list.error).c_str());
+    for (const gc::ChannelPlan& p : list.plans)
+        std::printf("%s\n", gc::FormatPlanLine(p).c_str());
+    if (list.plans.empty())
+        std::fprintf(stderr, "gc5016cli: plan: no split of the total decimation %d is allowed\n",
+                     list.totalDecimation);
+    if (inv.applyPlan == 0) return list.anyMeets() ? kExitOk : kExitRefused;
+
+    std::fflush(stdout);
+    if (static_cast<size_t>(inv.applyPlan) > list.plans.size()) {
+        std::fprintf(stderr, "gc5016cli: plan: --apply %d: only %zu plans are listed\n",
+                     inv.applyPlan, list.plans.size());
+        return list.plans.empty() ? kExitRefused : kExitUsage;
+    }
+    const gc::ChannelPlan& chosen = list.plans[static_cast<size_t>(inv.applyPlan - 1)];
+    if (!chosen.meets) {
+        std::fprintf(stderr,
+                     "gc5016cli: plan: plan %d does not meet the requirement; nothing written\n",
+                     inv.applyPlan);
+        return kExitRefused;
+    }
+    const gc::PlanApplyResult r = gc::ApplyPlan(ws, inv.channel, chosen, inv.applyPath);
+    if (!r.save.refusal.empty()) {
+        PrintLines(r.save.refusal);
+        return kExitRefused;
+    }
+    if (!r.error.empty()) {
+        std::fprintf(stderr, "gc5016cli: plan: %s\n", r.error.c_str());
+        return kExitWriteFailed;
+    }
+    int status = kExitOk;
+    if (!r.save.settingsWritten) {
+        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.applyPath.c_str());
+        status = kExitWriteFailed;
+    }
+    if (!r.save.programWritten) {
+        std::fprintf(stderr, "gc5016cli: cannot write %s\n", r.save.programPath.c_str());
+        status = kExitWriteFailed;
+    }
+    std::fprintf(stderr, "gc5016cli: plan %d applied: FILTERS/%s\n", inv.applyPlan,
+                 r.tapsName.c_str());
+    return status;
+}
+
 // "diff" follows diff and cmp, which scripts expect: 0 same, 1 different, 2 trouble.
 constexpr int kDiffSame = 0;
 constexpr int kDiffDiffer = 1;
@@ -272,8 +342,9 @@ int DiffUsage(const std::string& problem) {
 
 // Options that take a value, so that the command word can be told from their values.
 bool TakesValue(std::string_view a) {
-    for (std::string_view o : {"--workdir", "--module", "--channel", "--zoom", "--pass", "--stop",
-                               "--ripple", "--atten", "--taps", "--format"})
+    for (std::string_view o :
+         {"--workdir", "--module", "--channel", "--zoom", "--pass", "--stop", "--ripple", "--atten",
+          "--taps", "--format", "--decimation", "--rate", "--mode"})
         if (a == o) return true;
     return false;
 }
@@ -283,6 +354,8 @@ bool IsDiffCommand(int argc, char** argv) {
         const std::string_view a = argv[i];
         if (TakesValue(a))
             ++i;
+        else if (a == "--apply")
+            i += 2;
         else if (a.size() <= 1 || a[0] != '-')
             return a == "diff";
     }
@@ -371,6 +444,7 @@ constexpr Command kCommands[] = {
     {"response", 1, CmdResponse},   {"fit", 1, CmdFit},
     {"cmdfile", 2, CmdCmdFile},     {"gc101", 3, CmdGc101},
     {"roundtrip", 1, CmdRoundTrip}, {"design", 2, CmdDesign},
+    {"plan", 1, CmdPlan},
 };
 
 } // namespace
@@ -380,7 +454,8 @@ int main(int argc, char** argv) {
     Invocation inv;
     long zoom = 1;
     bool haveChannel = false, haveZoom = false, haveDesign = false, havePass = false,
-         haveStop = false;
+         haveStop = false, haveTaps = false, havePlan = false, haveDecimation = false,
+         haveRate = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -431,6 +506,31 @@ int main(int argc, char** argv) {
                 return Usage("--taps needs an integer 1..512");
             inv.design.taps = static_cast<int>(taps);
             haveDesign = true;
+            haveTaps = true;
+        } else if (a == "--decimation") {
+            long n = 0;
+            if (!hasValue || !ParseInt(argv[++i], 1, 1L << 30, n))
+                return Usage("--decimation needs an integer of at least 1");
+            inv.plan.totalDecimation = static_cast<int32_t>(n);
+            havePlan = haveDecimation = true;
+        } else if (a == "--rate") {
+            if (!hasValue || !ParseReal(argv[++i], inv.plan.outputRateHz) ||
+                !(inv.plan.outputRateHz > 0.0))
+                return Usage("--rate needs a number of Hz above 0");
+            havePlan = haveRate = true;
+        } else if (a == "--mode") {
+            if (!hasValue) return Usage("--mode needs FullRate, SplitIQ or DoubleRate");
+            inv.plan.mode = gc::ParsePlanMode(argv[++i]);
+            if (inv.plan.mode < 0) return Usage("--mode needs FullRate, SplitIQ or DoubleRate");
+            havePlan = true;
+        } else if (a == "--apply") {
+            long k = 0;
+            if (i + 2 >= argc || !ParseInt(argv[i + 1], 1, 1L << 30, k))
+                return Usage("--apply needs a plan number of at least 1 and a settings file");
+            inv.applyPlan = static_cast<int>(k);
+            inv.applyPath = argv[i + 2];
+            i += 2;
+            havePlan = true;
         } else if (a == "--no-cic-comp") {
             inv.design.cicCompensation = false;
             haveDesign = true;
@@ -452,13 +552,20 @@ int main(int argc, char** argv) {
         return Usage((inv.command + ": wrong number of arguments").c_str());
     if (haveZoom && inv.command != "response")
         return Usage("--zoom belongs to the response command");
-    if (haveChannel && inv.command != "response" && inv.command != "design")
-        return Usage("--channel belongs to the response and design commands");
-    if (haveDesign && inv.command != "design")
-        return Usage(
-            "--pass, --stop, --ripple, --atten, --taps and --no-cic-comp belong to design");
-    if (inv.command == "design" && !(havePass && haveStop))
-        return Usage("design: --pass and --stop are needed");
+    const bool planning = inv.command == "plan";
+    if (haveChannel && inv.command != "response" && inv.command != "design" && !planning)
+        return Usage("--channel belongs to the response, design and plan commands");
+    if (haveDesign && inv.command != "design" && !planning)
+        return Usage("--pass, --stop, --ripple, --atten, --taps and --no-cic-comp belong to "
+                     "design (and all but --taps to plan)");
+    if (haveTaps && planning) return Usage("plan: --taps belongs to design");
+    if (havePlan && !planning)
+        return Usage("--decimation, --rate, --mode and --apply belong to plan");
+    if ((inv.command == "design" || planning) && !(havePass && haveStop))
+        return Usage((inv.command + ": --pass and --stop are needed").c_str());
+    if (planning && !haveChannel) return Usage("plan: --channel is needed");
+    if (planning && haveDecimation == haveRate)
+        return Usage("plan: either --decimation or --rate is needed");
     std::error_code ec;
     if (!std::filesystem::is_directory(inv.workdir, ec))
         return Usage(("no such working folder: " + inv.workdir.string()).c_str());

@@ -197,6 +197,8 @@ bool ScaleAndQuantise(const std::vector<double>& h, std::vector<double>& ideal,
     return true;
 }
 
+} // namespace
+
 // The channel's gain at each fraction of the band, as ChannelResponseAt gives it. Symmetric
 // taps (every design) are a real cosine sum around their centre c = (N - 1) / 2:
 // |H| = |Re(e^(i theta c) sum_j<N/2 2 t_j e^(-i theta j)) + t_c|, which takes half the
@@ -237,6 +239,8 @@ std::vector<double> ChannelGains(std::span<const double> taps, int32_t cicDec,
     }
     return gains;
 }
+
+namespace {
 
 // The grid finds every extreme of the response but may sample it up to a hundredth of a dB
 // short of its peak (32 points per tap). Every local extreme within this much of the band's
@@ -500,6 +504,18 @@ class Designer {
         if (c.designed && RoundingMatters(c)) BestRounding(c);
         if (!c.meets && !persist) Rescue(length);
         return cache_[length];
+    }
+
+    // Whether the design at `length` misses unrounded by more than a finer design of the same
+    // length could make up: it is the minimax design of its bands, or the reweighted design
+    // gave up on the length, and it needs more than kHopelessShare of the tolerances.
+    bool Hopeless(int length) {
+        const Candidate& c = At(length, false);
+        using R = Candidate::Reweighted;
+        // A design on a narrowed transition (a length far beyond the estimate) proves nothing
+        // about the bands asked for.
+        return c.designed && c.trusted && !c.idealMeets && c.bands.stop == bands_.stop &&
+               IdealShare(c) > kHopelessShare && (c.optimal || c.reweighted == R::GaveUp);
     }
 
     // Whether rounding, rather than the length, stands between the design and the
@@ -826,7 +842,10 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
         }
     }
 
-    const Candidate& c = designer.Final(chosen, chosen == goal.taps);
+    const bool refused = chosen != goal.taps && *where != '\0';
+    const Candidate& c = refused && goal.quickRefusal && designer.Hopeless(chosen)
+                             ? designer.At(chosen, false)
+                             : designer.Final(chosen, chosen == goal.taps);
     result.length = chosen;
     if (!c.designed) {
         result.status = PfirDesignStatus::Failed;
@@ -878,6 +897,99 @@ PfirDesignFigures MeasureDesign(std::span<const double> taps, const DdcSettings&
     const double band = BandHz(settings, channel);
     return Measure(taps, settings.CicDec[static_cast<size_t>(channel)], goal.PassbandHz / band,
                    goal.StopbandHz / band);
+}
+
+double PeakChannelGain(std::span<const double> taps, int32_t cicDec,
+                       std::span<const FractionInterval> intervals) {
+    const int32_t r = std::max(cicDec, 1);
+    double tapSum = 0.0;
+    for (const double t : taps)
+        tapSum += std::abs(t);
+    // Stretches of at most one PFIR band each, with a bound on the gain there: the PFIR never
+    // exceeds its taps' sum of magnitudes, and from fraction v >= 1 on the CIC's ratio of sines
+    // never exceeds 1 / sin(pi v / 2R) (below it, R itself).
+    struct Piece {
+        double a, b, bound;
+    };
+    std::vector<Piece> pieces;
+    const double cicDc = CicResponseAt(r, 0.0);
+    for (const FractionInterval& iv : intervals) {
+        const double low = std::max(iv.low, 0.0), high = std::min(iv.high, static_cast<double>(r));
+        for (double a = low; a <= high;) {
+            const double b = std::min(high, std::floor(a) + 1.0);
+            const double ratio =
+                a < 1.0 ? static_cast<double>(r) : 1.0 / std::sin(std::numbers::pi * a / (2.0 * r));
+            const double cic = std::min(cicDc, std::max(std::pow(ratio, 5), 1e-20));
+            pieces.push_back({a, b, cic * tapSum});
+            if (!(b > a)) break;
+            a = b;
+        }
+    }
+    std::sort(pieces.begin(), pieces.end(),
+              [](const Piece& x, const Piece& y) { return x.bound > y.bound; });
+    // The designer's grid density: kDesignPointsPerTap points per tap over one band, on the
+    // multiples of the step (and the pieces' ends), where the PFIR, even and of period 2,
+    // repeats its values over [0, 1]: they are computed once, the CIC at every point.
+    const auto perBand =
+        static_cast<int64_t>(std::max<size_t>(taps.size(), 1)) * kDesignPointsPerTap;
+    const double step = 1.0 / static_cast<double>(perBand);
+    std::vector<double> pfir; // at j * step, j = 0 .. perBand, computed on first use
+    const auto pfirAt = [&](int64_t j) {
+        if (pfir.empty()) {
+            std::vector<double> base(static_cast<size_t>(perBand) + 1);
+            for (size_t i = 0; i < base.size(); ++i)
+                base[i] = static_cast<double>(i) * step;
+            // With a CIC of decimation 1 (a ratio of 1) the channel is the PFIR alone.
+            pfir = ChannelGains(taps, 1, base);
+        }
+        int64_t m = j % (2 * perBand);
+        if (m > perBand) m = 2 * perBand - m;
+        return pfir[static_cast<size_t>(m)];
+    };
+    double best = -HUGE_VAL;
+    struct Found {
+        Extreme e;
+        double gain;
+    };
+    std::vector<Found> found;
+    for (const Piece& p : pieces) {
+        if (p.bound < best) break;
+        const auto first = static_cast<int64_t>(std::floor(p.a / step)) + 1;
+        const auto last = static_cast<int64_t>(std::ceil(p.b / step)) - 1;
+        const std::vector<double> ends = ChannelGains(taps, r, std::vector<double>{p.a, p.b});
+        std::vector<double> v{p.a}, g{ends[0]};
+        for (int64_t j = first; j <= last; ++j) {
+            v.push_back(static_cast<double>(j) * step);
+            g.push_back(CicResponseAt(r, v.back()) * pfirAt(j));
+        }
+        if (p.b > p.a) {
+            v.push_back(p.b);
+            g.push_back(ends[1]);
+        }
+        const size_t points = v.size();
+        for (size_t i = 0; i < points; ++i) {
+            if (!std::isfinite(g[i])) continue;
+            best = std::max(best, g[i]);
+            const bool left = i == 0 || g[i] >= g[i - 1];
+            const bool right = i + 1 == points || g[i] >= g[i + 1];
+            if (!left || !right || points < 2) continue;
+            Extreme e{};
+            e.a = v[i == 0 ? i : i - 1];
+            e.b = v[i + 1 == points ? i : i + 1];
+            e.sign = 1.0;
+            e.best = g[i];
+            found.push_back({e, g[i]});
+        }
+    }
+    // Every grid peak near the largest is followed to its true value.
+    const double window = std::pow(10.0, kRefineWindowDb / 20.0);
+    std::vector<Extreme> extremes;
+    for (const Found& f : found)
+        if (f.gain * window >= best) extremes.push_back(f.e);
+    RefineExtremes(extremes, taps, r);
+    for (const Extreme& e : extremes)
+        best = std::max(best, e.best);
+    return best;
 }
 
 DesignResponse DesignedChannelResponse(std::span<const double> taps, const DdcSettings& settings,

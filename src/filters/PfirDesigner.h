@@ -31,6 +31,11 @@ struct PfirDesignGoal {
     double StopbandAttenuationDb = 80.0; // least stopband attenuation relative to DC
     int taps = 0;                        // 0: the shortest length that meets; else exactly this
     bool cicCompensation = true;
+    // A requirement that the longest length misses even unrounded, by more than rounding or a
+    // finer design could make up, is refused with the figures of that first design, without
+    // the finer designs that would only polish the figures of a refusal. For callers that
+    // design many channels to compare them (the channel planner).
+    bool quickRefusal = false;
 };
 
 // Grid density of the figures: points per tap over 0 .. SystemClock / CicDec / 2, with the two
@@ -84,6 +89,25 @@ int WriteDesignedTaps(const PfirDesignResult& result, const std::filesystem::pat
 // The figures of any taps on the channel, measured as the designer measures its own.
 PfirDesignFigures MeasureDesign(std::span<const double> taps, const DdcSettings& settings,
                                 int channel, const PfirDesignGoal& goal);
+
+// The channel's gain |CIC x PFIR| (not normalised) at each fraction v of half the PFIR's input
+// rate, SystemClock / CicDec / 2; v runs up to CicDec (half the clock), where the PFIR repeats
+// its response every 2 and the CIC its lobes.
+std::vector<double> ChannelGains(std::span<const double> taps, int32_t cicDec,
+                                 std::span<const double> fractions);
+
+// A closed interval of fractions, as ChannelGains takes them.
+struct FractionInterval {
+    double low = 0.0;
+    double high = 0.0;
+};
+
+// The channel's largest gain over the intervals (clipped to 0 .. CicDec), followed to its true
+// peak as the designer's figures are; -HUGE_VAL when no interval is left. Stretches whose gain
+// cannot come up to the largest found so far (the CIC's envelope there times the taps' sum of
+// magnitudes) are skipped, which leaves the result exact.
+double PeakChannelGain(std::span<const double> taps, int32_t cicDec,
+                       std::span<const FractionInterval> intervals);
 
 // The channel's response with the given taps (quantised or ideal) on `points` points over
 // 0 .. SystemClock / CicDec / 2, for drawing a design beside the channel's current filter.

@@ -47,10 +47,8 @@ void TakeModeStore(DdcSettings& s, int32_t mode) {
     const IntPerChannel* store = ModeStore(s, mode);
     if (store == nullptr) return;
     s.CicDec = *store;
-    static constexpr int32_t kMin[3] = {2, 1, 2};
-    static constexpr int32_t kStep[3] = {1, 1, 2};
-    s.CicDecMin = kMin[mode];
-    s.CicDecStep = kStep[mode];
+    s.CicDecMin = kCicDecMinOfMode[static_cast<size_t>(mode)];
+    s.CicDecStep = kCicDecStepOfMode[static_cast<size_t>(mode)];
 }
 
 } // namespace

@@ -97,6 +97,9 @@ inline constexpr std::array<ModuleInfo, 4> kModules{{
 // A module type outside 0..3 is served as type 0.
 const ModuleInfo& ModuleOf(int moduleType);
 inline constexpr std::array<const char*, 3> kModeNames{"Full rate", "SplitIQ", "Double rate"};
+// The smallest CIC decimation and the step of its values in each input mode.
+inline constexpr std::array<int32_t, 3> kCicDecMinOfMode{2, 1, 2};
+inline constexpr std::array<int32_t, 3> kCicDecStepOfMode{1, 1, 2};
 
 // The CIC store kept for an input mode, or nullptr for a value outside 0..2.
 IntPerChannel* ModeStore(DdcSettings& s, int32_t mode);

@@ -328,3 +328,73 @@ TEST_F(CliTest, DiffExitStatusesAndOutput) {
 }
 
 } // namespace
+
+namespace {
+
+// The planner on the demo (100 MHz): 12.5 MS/s out, flat to 4.5 MHz, 80 dB down from 6.25 MHz.
+TEST_F(CliTest, PlanListsEveryModeAndSplitBestFirst) {
+    const std::string band = " --channel A --pass 4.5e6 --stop 6.25e6";
+    const CliRun r = Cli(Work() + " plan " + Lab() + " --rate 12.5e6" + band);
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::istringstream lines(r.out);
+    std::vector<std::string> all;
+    for (std::string line; std::getline(lines, line);)
+        all.push_back(line);
+    ASSERT_EQ(all.size(), 10u) << r.out; // Lorvane, N = 8: 3 + 4 + 3 splits
+    EXPECT_EQ(all.front().rfind("mode=SplitIQ cic=1 fir=8 taps=255 symmetric=1 ripple_db=", 0), 0u);
+    EXPECT_NE(all.front().find(" meets=yes"), std::string::npos);
+    EXPECT_NE(all.back().find(" meets=no miss="), std::string::npos);
+    EXPECT_EQ(Cli(Work() + " plan " + Lab() + " --decimation 8" + band).out, r.out);
+
+    // Full rate alone cannot keep 80 dB with a stopband from 5.6 MHz: listed, exit 2.
+    const CliRun none =
+        Cli(Work() + " plan " + Lab() +
+            " --rate 12.5e6 --channel A --pass 4.5e6 --stop 5.6e6 --mode 'Full rate'");
+    EXPECT_EQ(none.status, 2);
+    EXPECT_EQ(std::count(none.out.begin(), none.out.end(), '\n'), 3);
+    EXPECT_EQ(none.out.find("meets=yes"), std::string::npos);
+}
+
+TEST_F(CliTest, PlanRefusesBadArguments) {
+    const std::string band = " --pass 4.5e6 --stop 6.25e6";
+    const struct {
+        const char* args;
+        const char* says;
+    } cases[] = {
+        {" --channel A --rate 3e7", "does not divide the clock"},
+        {" --channel A --rate 12.5e6 --decimation 8", "either --decimation or --rate"},
+        {" --channel A", "either --decimation or --rate"},
+        {" --rate 12.5e6", "--channel is needed"},
+        {" --channel A --rate 12.5e6 --mode quad", "--mode needs"},
+        {" --channel A --rate 12.5e6 --taps 63", "--taps belongs to design"},
+        {" --channel A --rate 12.5e6 --apply 0 x.lab", "--apply needs"},
+    };
+    for (const auto& c : cases) {
+        const CliRun r = Cli(Work() + " plan " + Lab() + c.args + band);
+        EXPECT_EQ(r.status, 1) << c.args;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << c.args << ": " << r.err;
+    }
+}
+
+// --apply 1 writes the coefficient file, the settings and the program file, and the program
+// file is the one "save" writes for those settings.
+TEST_F(CliTest, PlanApplyWritesWhatSaveWritesForTheSameSettings) {
+    const std::string out = Quote((dir_ / "CONFIGS" / "planned.lab").string());
+    const CliRun r = Cli(Work() + " plan " + Lab() +
+                         " --channel A --rate 12.5e6 --pass 4.5e6 --stop 6.25e6 --apply 1 " + out);
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(fs::exists(dir_ / "FILTERS" / "plan_splitiq_r1_d8_255.taps"));
+    const CliRun save =
+        Cli(Work() + " save " + out + " " + Quote((dir_ / "CONFIGS" / "again.lab").string()));
+    EXPECT_EQ(save.status, 0) << save.err;
+    EXPECT_EQ(ReadWholeFile(dir_ / "CONFIGS" / "again.prg"),
+              ReadWholeFile(dir_ / "CONFIGS" / "planned.prg"));
+    // A plan that misses is not applied.
+    const CliRun miss = Cli(Work() + " plan " + Lab() +
+                            " --channel A --rate 12.5e6 --pass 4.5e6 --stop 6.25e6 --apply 10 " +
+                            Quote((dir_ / "CONFIGS" / "miss.lab").string()));
+    EXPECT_EQ(miss.status, 2);
+    EXPECT_FALSE(fs::exists(dir_ / "CONFIGS" / "miss.lab"));
+}
+
+} // namespace

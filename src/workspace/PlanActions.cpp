@@ -1,0 +1,69 @@
+#include "workspace/PlanActions.h"
+
+#include "base/TextFile.h"
+#include "filters/CoefficientFiles.h"
+#include "registers/RegisterCompute.h"
+#include "workspace/EditActions.h"
+
+namespace gc {
+
+int PlanSourceChannel(int32_t mode, int channel) {
+    channel &= 3;
+    return mode == ModeSplitIQ || mode == ModeDoubleRate ? 2 * (channel / 2) : channel;
+}
+
+PlanApplyResult ApplyPlan(Workspace& ws, int channel, const ChannelPlan& plan,
+                          const std::filesystem::path& settingsPath) {
+    PlanApplyResult result;
+    if (!plan.meets || plan.design.taps.empty()) {
+        result.error = "the plan does not meet the requirement";
+        return result;
+    }
+    const int32_t mode = plan.split.mode;
+    if (mode < 0 || mode >= ModuleOf(ws.moduleType).modeCount) {
+        result.error = "the module does not offer the plan's mode";
+        return result;
+    }
+    DdcSettings& s = ws.settings;
+    if (s.ModeOfInput != mode) ChangeInputMode(ws, mode);
+    const bool paired = mode != ModeFullRate;
+    for (int c = 0; c < kChannels; c += paired ? 2 : 1) {
+        s.CicDec[static_cast<size_t>(c)] = plan.split.cicDec;
+        s.FirDec[static_cast<size_t>(c)] = plan.split.firDec;
+    }
+    // The rules of "Записать" on a copy first, so that a refusal writes nothing, not even the
+    // coefficient file.
+    DdcSettings check = s;
+    SetInputMode(check, check.ModeOfInput, check.ModeOfInput);
+    DecimationTotals totals{};
+    if (!CheckTotalDecimation(check, totals)) {
+        result.save.refusal = DecimationsDifferLines();
+        return result;
+    }
+    if (totals[0] < check.MinTotalDecimation[static_cast<size_t>(mode)]) {
+        result.save.refusal = MinimumDecimationLines(mode);
+        return result;
+    }
+
+    const int source = PlanSourceChannel(mode, channel);
+    result.tapsName = PlanFileName(plan);
+    const std::filesystem::path tapsPath = ws.FiltersDir() / result.tapsName;
+    result.tapsWritten = WriteTapsFile(std::span<const int16_t>(plan.design.taps), tapsPath) == 1;
+    if (!result.tapsWritten) {
+        result.error = "cannot write " + tapsPath.string() + ": " + WriteFailureReason(tapsPath);
+        return result;
+    }
+    s.SetPfirFileName(source, result.tapsName);
+    // Loaded back from the file, exactly as a later start-up on the saved settings loads it.
+    const MessageLines load = LoadChannel(ws, source, tapsPath, ChannelTapsPath(ws, source));
+    if (!load.empty()) {
+        result.error = load.front();
+        return result;
+    }
+    SetupAllChannelPfirs(ws);
+    Recompute(ws);
+    result.save = SaveConfiguration(ws, settingsPath);
+    return result;
+}
+
+} // namespace gc
