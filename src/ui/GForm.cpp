@@ -264,7 +264,7 @@ void TGForm::RefreshMainWindow() {
     pfir_->EnableManualShift(debug_->ChirpChecked());
     configPanel_->setText(Text(s.SettingsFileName));
     // The computing first: CIC gain, total decimation, output rate, overall gain, registers.
-    const ChannelFigures figures = RefreshChannelFigures(ws_, ws_.Channel());
+    const RefreshFigures figures = RefreshChannelFigures(ws_, ws_.Channel());
     const ChannelView view{s, ws_.Channel(), ws_.Filter(), figures};
     // Then the showing, group by group, and the open windows after the computation.
     clockMode_->Show(view);

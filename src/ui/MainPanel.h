@@ -25,7 +25,7 @@ struct ChannelView {
     const DdcSettings& settings;
     int channel;
     const ChannelFilter& filter;
-    const ChannelFigures& figures;
+    const RefreshFigures& figures;
 };
 
 class MainPanel : public QWidget {

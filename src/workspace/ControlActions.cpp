@@ -110,9 +110,9 @@ double OverallGainOf(const Workspace& ws, int channel, float cicGain) {
            static_cast<double>(ws.settings.Gain[c]);
 }
 
-ChannelFigures RefreshChannelFigures(Workspace& ws, int channel) {
+RefreshFigures RefreshChannelFigures(Workspace& ws, int channel) {
     const auto c = static_cast<size_t>(channel & 3);
-    ChannelFigures f;
+    RefreshFigures f;
     f.cicGain = CicGainOf(ws, channel);                    // CIC gain
     UpdateTotalDecimation(ws, channel);                    // total decimation
     f.outputRate = UpdateOutputRate(ws, channel);          // output rate

@@ -63,7 +63,7 @@ float UpdateOutputRate(Workspace& ws, int channel);
 double OverallGainOf(const Workspace& ws, int channel, float cicGain);
 
 // What a refresh of the main window computes for the channel it shows.
-struct ChannelFigures {
+struct RefreshFigures {
     float cicGain = 0.0f;      // residual gain of the CIC shift
     float outputRate = 0.0f;   // samples per second
     double overallGain = 0.0;  // CIC x mixer x PFIR x output gain
@@ -75,6 +75,6 @@ struct ChannelFigures {
 // The computing part of the main window's refresh, in its order: the CIC gain from the last
 // computation's cic_dec, the channel's total decimation and output rate, the overall gain, then
 // the register computation and what the window shows of its result.
-ChannelFigures RefreshChannelFigures(Workspace& ws, int channel);
+RefreshFigures RefreshChannelFigures(Workspace& ws, int channel);
 
 } // namespace gc

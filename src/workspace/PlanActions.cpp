@@ -3,7 +3,7 @@
 #include "base/TextFile.h"
 #include "filters/CoefficientFiles.h"
 #include "registers/RegisterCompute.h"
-#include "workspace/EditActions.h"
+#include "workspace/ControlActions.h"
 
 namespace gc {
 

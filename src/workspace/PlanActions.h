@@ -4,7 +4,7 @@
 #pragma once
 
 #include "filters/ChannelPlanner.h"
-#include "workspace/Actions.h"
+#include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"
 
 #include <filesystem>

@@ -282,7 +282,7 @@ TEST_F(ControlActionsTest, RefreshFiguresComeInTheWindowsOrder) {
     s.InpADC[1] = 1;
     ws_.store.cic_dec[1] = 4; // as an earlier computation left it
 
-    const ChannelFigures before = RefreshChannelFigures(ws_, 1);
+    const RefreshFigures before = RefreshChannelFigures(ws_, 1);
     EXPECT_EQ(before.cicGain, 1.0f);           // d = 4 leaves nothing over the shift
     EXPECT_EQ(before.outputRate, 10000000.0f); // 10^8 / (5 x 2)
     EXPECT_EQ(s.TotalDecimation[1], 10);
@@ -291,7 +291,7 @@ TEST_F(ControlActionsTest, RefreshFiguresComeInTheWindowsOrder) {
     EXPECT_EQ(before.port, 2);          // Lorvane: ADC input 1 comes in on port CI
     EXPECT_EQ(before.firShift, ws_.store.ch[1].fir_shift);
 
-    const ChannelFigures after = RefreshChannelFigures(ws_, 1);
+    const RefreshFigures after = RefreshChannelFigures(ws_, 1);
     EXPECT_EQ(after.cicGain, 0.762939453125f); // d = 5: 3125 / 4096
     // 0.762939453125 x 0.5 (mixer) x PFIR DC gain x 2.
     EXPECT_DOUBLE_EQ(after.overallGain,
