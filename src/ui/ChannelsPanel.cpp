@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace gc::ui {
 
@@ -99,10 +98,7 @@ ChannelsPanel::ChannelsPanel(QWidget* parent) : MainPanel(parent) {
     chg->addWidget(portLabel, 1, 5);
     chg->addWidget(port_, 1, 6);
 
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(enableBox);
-    v->addWidget(channelBox);
+    Stack({enableBox, channelBox});
 }
 
 void ChannelsPanel::SetModule(const ModuleInfo& module) {

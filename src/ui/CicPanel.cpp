@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace gc::ui {
 
@@ -34,9 +33,7 @@ CicPanel::CicPanel(QWidget* parent) : MainPanel(parent) {
     }
     g->addWidget(Label(box, QStringLiteral("Усиление")), 3, 0);
     g->addWidget(gain_, 3, 1, 1, 2);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(box);
+    Stack({box});
     connect(response, &QPushButton::clicked, this, &CicPanel::ResponseAsked);
     connect(decimation_, &CommitEdit::Committed, this, &CicPanel::DecimationEntered);
 }

@@ -7,7 +7,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace gc::ui {
 
@@ -24,9 +23,7 @@ ClockModePanel::ClockModePanel(QWidget* parent) : MainPanel(parent) {
     g->addWidget(clockKilo_, 0, 3);
     g->addWidget(modeLabel, 1, 0);
     g->addWidget(mode_, 1, 1, 1, 2);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(box);
+    Stack({box});
     connect(clock_, &CommitEdit::Committed, this, &ClockModePanel::ClockEntered);
     connect(mode_, &QComboBox::currentIndexChanged, this, &ClockModePanel::ModeChosen);
 }

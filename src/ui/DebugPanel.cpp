@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 namespace gc::ui {
 
@@ -39,12 +38,7 @@ void ShowCount(QLineEdit* panel, int count) {
 } // namespace
 
 DebugPanel::DebugPanel(QWidget* parent) : MainPanel(parent) {
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->setSpacing(kSpacing);
-    v->addWidget(BuildGenerator());
-    v->addWidget(BuildChipFiles());
-    v->addWidget(BuildWindowButtons());
+    Stack({BuildGenerator(), BuildChipFiles(), BuildWindowButtons()}, kSpacing);
 }
 
 QWidget* DebugPanel::BuildGenerator() {

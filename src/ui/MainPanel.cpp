@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -25,6 +26,14 @@ void MainPanel::ShowDebug(bool debug) {
     // A hidden control stays hidden; only the debug-only ones follow the mode.
     for (QWidget* w : debugOnly_)
         if (w->isVisibleTo(w->parentWidget()) != debug) w->setVisible(debug);
+}
+
+void MainPanel::Stack(std::initializer_list<QWidget*> parts, int spacing) {
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    if (spacing >= 0) v->setSpacing(spacing);
+    for (QWidget* part : parts)
+        v->addWidget(part);
 }
 
 QLabel* MainPanel::Label(QWidget* in, const QString& caption, bool debug) {

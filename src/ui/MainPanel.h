@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 class QComboBox;
@@ -49,6 +50,8 @@ class MainPanel : public QWidget {
     // A read-only panel, which opens the PFIR window on a double click when `opensPfir`.
     QLineEdit* Readout(QWidget* in, const QString& name, bool opensPfir = false);
     void DebugOnly(QWidget* w) { debugOnly_.push_back(w); }
+    // The panel shows these parts one under the other, edge to edge.
+    void Stack(std::initializer_list<QWidget*> parts, int spacing = -1);
 
   Q_SIGNALS:
     // A double click on a panel that opens the PFIR window.

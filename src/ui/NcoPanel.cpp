@@ -5,7 +5,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace gc::ui {
 
@@ -26,9 +25,7 @@ NcoPanel::NcoPanel(QWidget* parent) : MainPanel(parent) {
     g->addWidget(Label(box, QStringLiteral("рад")), 1, 2);
     g->addWidget(Label(box, QStringLiteral("Усиление")), 2, 0);
     g->addWidget(mixerGain, 2, 1);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(box);
+    Stack({box});
     connect(frequency_, &CommitEdit::Committed, this, &NcoPanel::Edited);
     connect(phase_, &CommitEdit::Committed, this, &NcoPanel::Edited);
 }

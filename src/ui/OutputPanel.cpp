@@ -5,7 +5,6 @@
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QVBoxLayout>
 
 namespace gc::ui {
 
@@ -21,9 +20,7 @@ OutputPanel::OutputPanel(QWidget* parent) : MainPanel(parent) {
     g->addWidget(gain_, 1, 1);
     g->addWidget(Label(box, QStringLiteral("Общее усиление")), 2, 0);
     g->addWidget(overallGain_, 2, 1);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(box);
+    Stack({box});
     connect(gain_, &CommitEdit::Committed, this, &OutputPanel::GainEntered);
 }
 

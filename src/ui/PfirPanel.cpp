@@ -9,7 +9,6 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace gc::ui {
 
@@ -40,9 +39,7 @@ PfirPanel::PfirPanel(QWidget* parent) : MainPanel(parent) {
     g->addWidget(gain_, 1, 1);
     g->addWidget(file, 2, 0);
     g->addWidget(fileName_, 2, 1, 1, 3);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(0, 0, 0, 0);
-    v->addWidget(box);
+    Stack({box});
     connect(response, &QPushButton::clicked, this, &PfirPanel::ResponseAsked);
     connect(decimation_, &QComboBox::currentIndexChanged, this, &PfirPanel::DecimationChosen);
     connect(manualShift_, &CommitEdit::Committed, this, &PfirPanel::ManualShiftEntered);
