@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <thread>
 #include <utility>
 
 namespace gc {
@@ -278,19 +280,37 @@ PlanList PlanChannel(const DdcSettings& settings, int moduleType, int channel,
     }
     // A split's design and figures depend on its decimations and the lengths its mode lets the
     // PFIR run, not on the mode itself: modes that give a split the same lengths share them.
-    std::map<std::pair<std::pair<int32_t, int32_t>, std::vector<int>>, size_t> done;
-    for (const PlanSplit& split : ValidSplits(moduleType, list.totalDecimation, req.mode)) {
-        auto key = std::make_pair(std::make_pair(split.cicDec, split.firDec),
-                                  DesignableLengths(split.mode, split.cicDec, split.firDec));
-        const auto found = done.find(key);
-        if (found != done.end()) {
-            ChannelPlan same = list.plans[found->second];
-            same.split = split;
-            list.plans.push_back(std::move(same));
-            continue;
-        }
-        done.emplace(std::move(key), list.plans.size());
-        list.plans.push_back(PlanOneSplit(settings, channel, split, req));
+    const std::vector<PlanSplit> splits = ValidSplits(moduleType, list.totalDecimation, req.mode);
+    std::map<std::pair<std::pair<int32_t, int32_t>, std::vector<int>>, size_t> designOf;
+    std::vector<size_t> design(splits.size()); // index into `unique` for each split
+    std::vector<size_t> unique;                // the splits that are designed
+    for (size_t i = 0; i < splits.size(); ++i) {
+        const PlanSplit& s = splits[i];
+        auto key = std::make_pair(std::make_pair(s.cicDec, s.firDec),
+                                  DesignableLengths(s.mode, s.cicDec, s.firDec));
+        const auto [at, added] = designOf.emplace(std::move(key), unique.size());
+        if (added) unique.push_back(i);
+        design[i] = at->second;
+    }
+    // The designs are independent of each other: they share the cores.
+    std::vector<ChannelPlan> designed(unique.size());
+    std::atomic<size_t> next{0};
+    const auto work = [&] {
+        for (size_t k = next++; k < unique.size(); k = next++)
+            designed[k] = PlanOneSplit(settings, channel, splits[unique[k]], req);
+    };
+    const size_t workers =
+        std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), unique.size());
+    std::vector<std::thread> helpers;
+    for (size_t w = 1; w < workers; ++w)
+        helpers.emplace_back(work);
+    work();
+    for (std::thread& h : helpers)
+        h.join();
+    for (size_t i = 0; i < splits.size(); ++i) {
+        ChannelPlan plan = designed[design[i]];
+        plan.split = splits[i];
+        list.plans.push_back(std::move(plan));
     }
 
     const auto better = [&req](const ChannelPlan& a, const ChannelPlan& b) {
