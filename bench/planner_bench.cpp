@@ -44,6 +44,10 @@ void BM_PlanList(benchmark::State& state) {
     state.counters["plans"] = static_cast<double>(plans);
     state.counters["meet"] = static_cast<double>(meeting);
 }
-BENCHMARK(BM_PlanList)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PlanList)
+    ->DenseRange(0, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 } // namespace
