@@ -8,7 +8,7 @@
 // Controls are found by their accessible names, as a person with a screen reader or the
 // desktop automation finds them. A failing sequence prints its seed and its actions, shortened
 // to the fewest that still fail. GC_RANDOM_USE_SEED=S replays sequence S alone;
-// GC_RANDOM_USE_COUNT=N plays N sequences from the first seed.
+// GC_RANDOM_USE_COUNT=N plays N sequences (from S, when it is given).
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 #include "ui/CicForm.h"
@@ -426,7 +426,7 @@ unsigned EnvOr(const char* name, unsigned fallback) {
 TEST(RandomUse, TheWrittenProgramFileIsTheCoresWhateverWindowsAreOpen) {
     const char* replay = std::getenv("GC_RANDOM_USE_SEED");
     const unsigned first = EnvOr("GC_RANDOM_USE_SEED", 1);
-    const unsigned count = replay != nullptr ? 1 : EnvOr("GC_RANDOM_USE_COUNT", 48);
+    const unsigned count = EnvOr("GC_RANDOM_USE_COUNT", replay != nullptr ? 1 : 48);
     std::array<int, 4> compared{}; // program files compared, by module type
     for (unsigned seed = first; seed < first + count; ++seed) {
         const Sequence q = Generate(seed);
