@@ -109,6 +109,7 @@ QWidget* DebugPanel::BuildChipFiles() {
                  2);
     g->addWidget(ActionButton(part, QStringLiteral("Comp"), DebugAction::Compare), 7, 0);
     g->addWidget(comparison_, 7, 1);
+    g->addWidget(ActionButton(part, tr("Сравнить…"), DebugAction::CompareFile), 8, 0, 1, 2);
     return part;
 }
 

@@ -21,6 +21,7 @@ enum class DebugAction {
     Gc101ToPrg,
     ReadBeRam,
     Compare,
+    CompareFile, // "Сравнить…": the comparison window
 };
 
 // The windows the column's buttons open, in button order.

@@ -465,7 +465,16 @@ void TGForm::RunDebugAction(DebugAction action) {
     case DebugAction::Compare:
         debug_->ShowComparisonCount(CompareWithToolTable(ws_).report.count);
         break;
+    case DebugAction::CompareFile:
+        CompareWithFile();
+        break;
     }
+}
+
+void TGForm::CompareWithFile() {
+    const QString path = dialogs_.OpenFile(this, tr("Сравнить…"), Text(ws_.ConfigsDir().string()),
+                                           tr("Конфигурации (*.prg *.tbl *.lab *.gc101)"));
+    if (!path.isEmpty()) windows_.OpenDiffWindow(path);
 }
 
 void TGForm::WriteTable() {

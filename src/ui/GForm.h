@@ -86,6 +86,7 @@ class TGForm : public QWidget {
     // The debug column.
     void RunDebugAction(DebugAction action);
     void RunWithTool(const std::function<void()>& work);
+    void CompareWithFile();
     void WriteTable();
     void ReadTable();
     void WritePrg();

@@ -5,6 +5,7 @@
 #include "ui/CicAndMix.h"
 #include "ui/CicForm.h"
 #include "ui/Dialogs.h"
+#include "ui/DiffWindow.h"
 #include "ui/ErrDecim.h"
 #include "ui/ErrFileCoeff.h"
 #include "ui/ErrMinDecim.h"
@@ -22,6 +23,8 @@
 #include "ui/Transmit.h"
 #include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"
+
+#include <QApplication>
 
 namespace gc::ui {
 
@@ -49,6 +52,7 @@ Configurator::Configurator(Workspace& ws, Dialogs& dialogs) : dialogs_(dialogs) 
     w.errDecim = new TErrDecim();
     w.errMinDecim = new TErrMinDecim();
     w.info = new TInfo();
+    w.diff = new TDiffWindow(ws, dialogs);
     // An edit in one window shows in the other open ones.
     for (ModelWindow* edited : w.RefreshOrder())
         QObject::connect(edited, &ModelWindow::ModelEdited, w.gform,
@@ -62,6 +66,7 @@ Configurator::Configurator(Workspace& ws, Dialogs& dialogs) : dialogs_(dialogs) 
 Configurator::~Configurator() {
     // The secondary windows first: the main window may still refer to them while it goes.
     const Windows& w = windows_;
+    delete w.diff;
     delete w.info;
     delete w.errMinDecim;
     delete w.errDecim;
@@ -116,6 +121,17 @@ void Configurator::ShowInfo() {
     ShowForward(windows_.info);
 }
 
+void Configurator::OpenDiffWindow(const QString& path) {
+    QString error;
+    QApplication::setOverrideCursor(Qt::WaitCursor); // a settings file is computed whole
+    const bool compared = windows_.diff->Compare(path, error);
+    QApplication::restoreOverrideCursor();
+    if (compared)
+        ShowForward(windows_.diff);
+    else
+        dialogs_.Error(windows_.gform, error);
+}
+
 void Configurator::ShowCoefficientErrors(const std::vector<std::vector<std::string>>& errors) {
     for (const auto& lines : errors) {
         windows_.errFileCoeff->SetLines(lines);
@@ -137,7 +153,7 @@ void Configurator::HideAll() {
     for (ModelWindow* m : w.RefreshOrder())
         m->hide();
     for (QWidget* other :
-         std::initializer_list<QWidget*>{w.cic, w.pfir, w.errDecim, w.errMinDecim, w.info})
+         std::initializer_list<QWidget*>{w.cic, w.pfir, w.errDecim, w.errMinDecim, w.info, w.diff})
         other->hide();
 }
 

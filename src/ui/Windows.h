@@ -1,6 +1,8 @@
-// The 17 windows of a running configurator, created once at start in this order (the main window
+// The 18 windows of a running configurator, created once at start in this order (the main window
 // first) and destroyed together at the end.
 #pragma once
+
+#include <QString>
 
 #include <array>
 #include <memory>
@@ -32,6 +34,7 @@ class TPseudoReg;
 class TErrDecim;
 class TErrMinDecim;
 class TInfo;
+class TDiffWindow;
 
 struct Windows {
     TGForm* gform = nullptr;
@@ -51,6 +54,7 @@ struct Windows {
     TErrDecim* errDecim = nullptr;
     TErrMinDecim* errMinDecim = nullptr;
     TInfo* info = nullptr;
+    TDiffWindow* diff = nullptr;
 
     // The register editors and the sync window in the order every recomputation refreshes them.
     std::array<ModelWindow*, 10> RefreshOrder() const;
@@ -82,6 +86,10 @@ class Configurator {
     void OpenCicWindow();
     void OpenPfirWindow();
     void ShowInfo();
+    // The debug mode's comparison of the current configuration with the file: the window shows
+    // it, or the error box says why the file (or the configuration) could not be compared and
+    // the window keeps what it showed.
+    void OpenDiffWindow(const QString& path);
     // The error windows of the coefficient files that failed, one after the other.
     void ShowCoefficientErrors(const std::vector<std::vector<std::string>>& errors);
     // Why "Записать" refused: the decimations differ, or stay under the mode's minimum.

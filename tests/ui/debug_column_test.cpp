@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -176,6 +177,78 @@ TEST_F(DebugColumnTest, WriteFilterWritesTheChirpAndShowsItsSums) {
     EXPECT_FALSE(Find<QLineEdit>(&form(), QStringLiteral("II"))->text().isEmpty());
     EXPECT_TRUE(
         Find<QLineEdit>(&form(), QStringLiteral("II"))->text().endsWith(QStringLiteral(".000")));
+}
+
+TEST_F(DebugColumnTest, TableWrittenAndReadBackRestoresTheNcoAndADamagedOneChangesNothing) {
+    QLineEdit* nco = Find<QLineEdit>(&form(), QStringLiteral("NCO: Частота"));
+    const QString before = nco->text();
+    Click(QStringLiteral("Write *.tbl"));
+    ASSERT_TRUE(fs::exists(dir_ / "exper.tbl"));
+    nco->setText(QStringLiteral("12500000"));
+    QTest::keyClick(nco, Qt::Key_Return);
+    ASSERT_EQ(ws_.settings.FreqNCO[0], 12500000);
+
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "exper.tbl").string()));
+    Click(QStringLiteral("Read *tbl"));
+    EXPECT_EQ(dialogs_.asked.back(), QStringLiteral("open|Read *tbl|%1|GraychipTbl (*.tbl)")
+                                         .arg(QString::fromStdString((dir_ / "FILTERS").string())));
+    EXPECT_EQ(nco->text(), before); // the window shows what the table brought back
+    EXPECT_EQ(ws_.settings.FreqNCO[0], before.toInt());
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+
+    nco->setText(QStringLiteral("12500000"));
+    QTest::keyClick(nco, Qt::Key_Return);
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "gone.tbl").string()));
+    Click(QStringLiteral("Read *tbl"));
+    ASSERT_EQ(dialogs_.errors.size(), 1);
+    EXPECT_TRUE(dialogs_.errors[0].contains(QStringLiteral("gone.tbl")));
+    EXPECT_EQ(ws_.settings.FreqNCO[0], 12500000);
+    EXPECT_EQ(nco->text(), QStringLiteral("12500000"));
+
+    // A table that cannot be written says so.
+    fs::remove(dir_ / "exper.tbl");
+    fs::create_directory(dir_ / "exper.tbl");
+    Click(QStringLiteral("Write *.tbl"));
+    ASSERT_EQ(dialogs_.errors.size(), 2);
+    EXPECT_TRUE(dialogs_.errors[1].contains(QStringLiteral("exper.tbl")));
+}
+
+TEST_F(DebugColumnTest, ReadBeRamTakesEachChannelsWordsAfterItsPageSelect) {
+    // Page 0x31 = 32 * 1 + 17 is channel B's; its 16 writes follow the page select (register 2).
+    std::string gc101 = "write 2 31\r\n";
+    for (int j = 0; j < 16; ++j) {
+        char line[32];
+        std::snprintf(line, sizeof line, "write %x %x\r\n", 0x10 + j, 0x100 + j);
+        gc101 += line;
+    }
+    std::ofstream(dir_ / "Appl" / "workcmd.gc101", std::ios::binary) << gc101;
+    Click(QStringLiteral("Read BeRam"));
+    for (size_t j = 0; j < 16; ++j) {
+        EXPECT_EQ(ws_.beRam[1][j], 0x100 + j) << j;
+        EXPECT_EQ(ws_.beRam[0][j], 0) << j;
+    }
+    // Without the file the words of the last read stay.
+    fs::remove(dir_ / "Appl" / "workcmd.gc101");
+    Click(QStringLiteral("Read BeRam"));
+    EXPECT_EQ(ws_.beRam[1][15], 0x10f);
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+}
+
+TEST_F(DebugColumnTest, DfdpToFilterWritesTheCoefficientFileAndLeavesTheChannels) {
+    fs::create_directory(dir_ / "FDFDP");
+    std::ofstream(dir_ / "FDFDP" / "lowpass.flt", std::ios::binary) << "hdr\n3\n5\n-6\n40000\n";
+    dialogs_.answers = {QString(),
+                        QString::fromStdString((dir_ / "FDFDP" / "lowpass.flt").string())};
+    Click(QStringLiteral("DFDP->Filter")); // cancelled: nothing written
+    EXPECT_FALSE(fs::exists(dir_ / "FILTERS" / "lowpass.taps"));
+    Click(QStringLiteral("DFDP->Filter"));
+    EXPECT_EQ(dialogs_.asked.back(), QStringLiteral("open|DFDP->Filter|%1|DFDPFilters (*.flt)")
+                                         .arg(QString::fromStdString((dir_ / "FDFDP").string())));
+    // 40000 kept to 16 bits: 40000 - 65536.
+    EXPECT_EQ(ReadWholeFile(dir_ / "FILTERS" / "lowpass.taps"), " 5\r\n -6\r\n -25536\r\n");
+    EXPECT_EQ(Panel(QStringLiteral("PFIR Фильтр: имя файла"))->text(),
+              QStringLiteral("sym32.taps"));
+    EXPECT_EQ(ws_.filters[0].FileTapCount, 32);
 }
 
 } // namespace

@@ -2,11 +2,15 @@
 // fields typed into and confirmed with Enter, buttons clicked, dialogs answered from a script.
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
+#include "ui/AGC.h"
+#include "ui/CicForm.h"
 #include "ui/ErrDecim.h"
 #include "ui/ErrFileCoeff.h"
 #include "ui/ErrMinDecim.h"
 #include "ui/GForm.h"
 #include "ui/Info.h"
+#include "ui/PfirForm.h"
+#include "ui/Syncro.h"
 #include "ui/Windows.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
@@ -154,8 +158,11 @@ TEST_F(GFormTest, CicDecimationEntryAndStepsKeepToTheModesLimits) {
         EXPECT_EQ(ws_.settings.CicDec[static_cast<size_t>(ws_.settings.CurrentChannel)],
                   c.shown.toInt());
     }
-    EXPECT_FALSE(Control<QPushButton>(QStringLiteral("CIC Фильтр: +1"))->isEnabled() &&
-                 ws_.settings.ModeOfInput == ModeDoubleRate);
+    // Double rate steps by 2: its +1 and -1 are off, its +2 on.
+    ChooseMode(ModeDoubleRate);
+    EXPECT_FALSE(Control<QPushButton>(QStringLiteral("CIC Фильтр: +1"))->isEnabled());
+    EXPECT_FALSE(Control<QPushButton>(QStringLiteral("CIC Фильтр: -1"))->isEnabled());
+    EXPECT_TRUE(Control<QPushButton>(QStringLiteral("CIC Фильтр: +2"))->isEnabled());
 }
 
 TEST_F(GFormTest, ModeChangeMovesTheChannelOnlyInSplitIQ) {
@@ -395,6 +402,115 @@ TEST_F(GFormTest, InfoWindowOpensFromHelp) {
     Start();
     Click(QStringLiteral("Справка"));
     EXPECT_TRUE(windows_->windows().info->isVisible());
+}
+
+TEST_F(GFormTest, AFieldLeftWithoutEnterIsCommittedAndOnePassedThroughIsNot) {
+    base_.PhaseNCO[0] = 1.23456f; // shown as "1.235": a commit of the shown text would change it
+    WriteStdLab();
+    Start();
+    form().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form()));
+    QLineEdit* nco = Control<QLineEdit>(QStringLiteral("NCO: Частота"));
+    QLineEdit* phase = Control<QLineEdit>(QStringLiteral("NCO: Фаза"));
+    QLineEdit* gain = Control<QLineEdit>(QStringLiteral("Выходные параметры: Усиление"));
+    // Through the phase and frequency fields without typing: the phase keeps its digits. (Any
+    // commit reads every field, as Enter does, so this is looked at before one.)
+    phase->setFocus(Qt::TabFocusReason);
+    nco->setFocus(Qt::TabFocusReason);
+    gain->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ws_.settings.PhaseNCO[0], 1.23456f);
+    EXPECT_EQ(phase->text(), QStringLiteral("1.235"));
+    // Into the frequency, typed and left.
+    nco->setFocus(Qt::TabFocusReason);
+    nco->selectAll();
+    QTest::keyClicks(nco, QStringLiteral("15000000"));
+    EXPECT_EQ(ws_.settings.FreqNCO[0], base_.FreqNCO[0]); // not before it is left
+    gain->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ws_.settings.FreqNCO[0], 15000000);
+
+    // Typed, then "Записать" pressed with the mouse, no Enter.
+    gain->selectAll();
+    QTest::keyClicks(gain, QStringLiteral("2.5"));
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "CONFIGS" / "left.lab").string()));
+    QTest::mouseClick(Control<QPushButton>(QStringLiteral("Записать")), Qt::LeftButton);
+    EXPECT_EQ(ws_.settings.Gain[0], 2.5f);
+    DdcSettings written;
+    ASSERT_TRUE(ReadSettingsFile(written, dir_ / "CONFIGS" / "left.lab"));
+    EXPECT_EQ(written.FreqNCO[0], 15000000);
+    EXPECT_EQ(written.Gain[0], 2.5f);
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+}
+
+TEST_F(GFormTest, GainPanelsShowTheHandWorkedGains) {
+    // 16 taps of 192: the sum 3072 = 0.75 * 2^12, so the PFIR's DC gain is 0.75 (the shift
+    // between 0.75 and 1.5 that comes nearer to 1).
+    {
+        std::ofstream taps(dir_ / "FILTERS" / "flat16.taps", std::ios::binary);
+        for (int i = 0; i < 16; ++i)
+            taps << " 192\r\n";
+    }
+    for (int c = 0; c < kChannels; ++c)
+        base_.SetPfirFileName(c, "flat16.taps");
+    base_.Gain[0] = 2.0f;
+    WriteStdLab();
+    Start();
+    // The CIC gain d^5 over the power of two at or above it; overall = CIC x 0.5 x PFIR x output.
+    struct Case {
+        const char* cic;
+        const char* cicGain;     // d^5 / 2^k
+        const char* overallGain; // cicGain x 0.5 x 0.75 x 2.0
+    } cases[] = {
+        {"4", "1.000", "0.75"}, // 1024 / 1024
+        {"5", "0.763", "0.57"}, // 3125 / 4096 = 0.76294; x 0.75 = 0.57220
+        {"6", "0.949", "0.71"}, // 7776 / 8192 = 0.94922; x 0.75 = 0.71191
+        {"7", "0.513", "0.38"}, // 16807 / 32768 = 0.51291; x 0.75 = 0.38468
+    };
+    for (const Case& c : cases) {
+        Type(QStringLiteral("CIC Фильтр: Децимация"), QString::fromLatin1(c.cic));
+        EXPECT_EQ(Text(QStringLiteral("CIC Фильтр: Усиление")), QString::fromLatin1(c.cicGain))
+            << c.cic;
+        EXPECT_EQ(Text(QStringLiteral("PFIR Фильтр: Усиление")), QStringLiteral("0.750")) << c.cic;
+        EXPECT_EQ(Text(QStringLiteral("Общее усиление")), QString::fromLatin1(c.overallGain))
+            << c.cic;
+    }
+    Type(QStringLiteral("Выходные параметры: Усиление"), QStringLiteral("4"));
+    EXPECT_EQ(Text(QStringLiteral("Общее усиление")), QStringLiteral("0.77")); // 0.51291 x 1.5
+}
+
+TEST_F(GFormTest, ADoubleClickOnAFigurePanelOpensThePfirWindow) {
+    WriteStdLab();
+    Start();
+    ui::TPFIRForm* pfir = windows_->windows().pfir;
+    for (const char* name : {"CIC Фильтр: Усиление", "PFIR Фильтр: Усиление",
+                             "PFIR Фильтр: имя файла", "Выходная частота", "Общее усиление"}) {
+        pfir->hide();
+        QLineEdit* panel = Control<QLineEdit>(QString::fromUtf8(name));
+        QTest::mouseClick(panel, Qt::LeftButton);
+        EXPECT_FALSE(pfir->isVisible()) << name; // one click is not enough
+        QTest::mouseDClick(panel, Qt::LeftButton);
+        EXPECT_TRUE(pfir->isVisible()) << name;
+    }
+    pfir->hide();
+    QTest::mouseDClick(Control<QLineEdit>(QStringLiteral("NCO: Частота")), Qt::LeftButton);
+    EXPECT_FALSE(pfir->isVisible());
+}
+
+TEST_F(GFormTest, ClosingTheMainWindowHidesTheOthers) {
+    base_.FullDebug = kDebugCode;
+    WriteStdLab();
+    Start();
+    Click(QStringLiteral("AGC"));
+    Click(QStringLiteral("Syncro"));
+    Click(QStringLiteral("CIC Фильтр: АЧХ"));
+    Click(QStringLiteral("PFIR Фильтр: АЧХ"));
+    Click(QStringLiteral("Справка"));
+    const ui::Windows& w = windows_->windows();
+    const std::vector<QWidget*> others{w.agc, w.syncro, w.cic, w.pfir, w.info};
+    for (QWidget* other : others)
+        ASSERT_TRUE(other->isVisible()) << other->accessibleName().toStdString();
+    form().close();
+    for (QWidget* other : others)
+        EXPECT_FALSE(other->isVisible()) << other->accessibleName().toStdString();
 }
 
 } // namespace

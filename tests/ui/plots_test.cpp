@@ -16,12 +16,12 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -58,12 +58,13 @@ void Mouse(QWidget* target, QEvent::Type type, Qt::MouseButton button, QPoint at
     QApplication::sendEvent(target, &e);
 }
 
-// Waits for a one-shot timer (started if it is not running) to fire.
+// Waits for a one-shot timer (started if it is not running) to fire; a timer that has not fired
+// after ten times its interval (at least 5 s) fails the test instead of hanging it.
 void Fire(QTimer* timer) {
-    QEventLoop loop;
-    QObject::connect(timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QSignalSpy fired(timer, &QTimer::timeout);
     if (!timer->isActive()) timer->start();
-    loop.exec();
+    EXPECT_TRUE(fired.wait(std::max(5000, 10 * timer->interval())))
+        << "the timer of " << timer->interval() << " ms never fired";
 }
 
 // Taps of a symmetric filter of n taps, one per line as coefficient files hold them.
