@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <optional>
 
 namespace gc::ui {
 
@@ -276,16 +277,28 @@ void TDesignDialog::Refresh() {
     Redraw();
 }
 
-void TDesignDialog::Calculate() {
-    // The fields in order; the first that is no number stops the design with the error box.
+std::optional<PfirDesignGoal> TDesignDialog::ReadBand() {
+    // The fields in order; the first that is no number stops with the error box.
     const auto pass = ReadRealField(passEdit_, dialogs_);
-    if (!pass) return;
+    if (!pass) return std::nullopt;
     const auto stop = ReadRealField(stopEdit_, dialogs_);
-    if (!stop) return;
+    if (!stop) return std::nullopt;
     const auto ripple = ReadRealField(rippleEdit_, dialogs_);
-    if (!ripple) return;
+    if (!ripple) return std::nullopt;
     const auto atten = ReadRealField(attenEdit_, dialogs_);
-    if (!atten) return;
+    if (!atten) return std::nullopt;
+    PfirDesignGoal band;
+    band.PassbandHz = *pass;
+    band.StopbandHz = *stop;
+    band.PassbandRippleDb = *ripple;
+    band.StopbandAttenuationDb = *atten;
+    band.cicCompensation = compensationBox_->isChecked();
+    return band;
+}
+
+void TDesignDialog::Calculate() {
+    const auto band = ReadBand();
+    if (!band) return;
     int32_t taps = 0; // empty: the shortest length that meets
     if (!lengthEdit_->text().trimmed().isEmpty()) {
         const auto n = ReadIntField(lengthEdit_, dialogs_);
@@ -295,12 +308,8 @@ void TDesignDialog::Calculate() {
 
     const DesignedFor now = Selected();
     filledFor_ = now.channel; // what was typed is this channel's requirement now
-    goal_.PassbandHz = *pass;
-    goal_.StopbandHz = *stop;
-    goal_.PassbandRippleDb = *ripple;
-    goal_.StopbandAttenuationDb = *atten;
+    goal_ = *band;
     goal_.taps = taps;
-    goal_.cicCompensation = compensationBox_->isChecked();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     result_ = DesignPfir(ws_.settings, now.channel, goal_);
@@ -362,14 +371,8 @@ void TDesignDialog::ShowPlanning(bool planning) {
 }
 
 void TDesignDialog::FindPlans() {
-    const auto pass = ReadRealField(passEdit_, dialogs_);
-    if (!pass) return;
-    const auto stop = ReadRealField(stopEdit_, dialogs_);
-    if (!stop) return;
-    const auto ripple = ReadRealField(rippleEdit_, dialogs_);
-    if (!ripple) return;
-    const auto atten = ReadRealField(attenEdit_, dialogs_);
-    if (!atten) return;
+    const auto band = ReadBand();
+    if (!band) return;
     PlanRequirement req;
     if (rateKindList_->currentIndex() == kByDecimation) {
         const auto n = ReadIntField(rateEdit_, dialogs_);
@@ -381,11 +384,11 @@ void TDesignDialog::FindPlans() {
         if (!rate) return;
         req.outputRateHz = *rate;
     }
-    req.PassbandHz = *pass;
-    req.StopbandHz = *stop;
-    req.PassbandRippleDb = *ripple;
-    req.StopbandAttenuationDb = *atten;
-    req.cicCompensation = compensationBox_->isChecked();
+    req.PassbandHz = band->PassbandHz;
+    req.StopbandHz = band->StopbandHz;
+    req.PassbandRippleDb = band->PassbandRippleDb;
+    req.StopbandAttenuationDb = band->StopbandAttenuationDb;
+    req.cicCompensation = band->cicCompensation;
 
     const PlannedFor now = SelectedForPlans();
     filledFor_ = now.channel; // what was typed is this channel's requirement now

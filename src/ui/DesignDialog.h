@@ -16,6 +16,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <optional>
+
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -86,6 +88,9 @@ class TDesignDialog : public QDialog {
     PlannedFor SelectedForPlans() const;
     void FillDefaults(int channel);
     void FillRate(int channel);
+    // The band requirement's fields (edges, ripple, attenuation, CIC compensation); none when a
+    // field is no number (the error box has been shown).
+    std::optional<PfirDesignGoal> ReadBand();
     void ShowResult();
     void Redraw();
     void ShowPlanning(bool planning);
