@@ -363,6 +363,9 @@ void TDesignDialog::ShowPlanning(bool planning) {
     planGroup_->setVisible(planning);
     planPlot_->setVisible(planning);
     plot_->setVisible(!planning);
+    // Enter in a field runs what the dialog is asked for: a design or the plans.
+    calculateButton_->setDefault(!planning);
+    planButton_->setDefault(planning);
     legend_->setText(
         planning ? tr("МГц, дБ. Синий — весь канал выбранного плана до половины тактовой "
                       "частоты; закрашены полосы, которые сворачиваются в полосу пропускания")
