@@ -42,6 +42,32 @@ int EdgeX(double hz, double bandHz, int width) {
     return x >= 0.0 && x <= width - 1 ? static_cast<int>(x) : -1;
 }
 
+// The level range that shows the attenuation asked for with room below it.
+double DbRange(double atten) {
+    const double wanted =
+        std::isfinite(atten) && atten > 0.0 ? 20.0 * std::ceil((atten + 20.0) / 20.0) : 0.0;
+    return std::clamp(wanted, 120.0, 300.0);
+}
+
+// The edges, the limit and the grid of a preview whose bandHz and dbRange are set.
+void MarkEdgesAndGrid(DesignPreview& p, double passHz, double stopHz, double atten) {
+    p.passbandX = EdgeX(passHz, p.bandHz, p.width);
+    p.stopbandX = EdgeX(stopHz, p.bandHz, p.width);
+    if (std::isfinite(atten) && atten > 0.0 && atten < p.dbRange)
+        p.limitY = static_cast<int>(std::round(atten * p.height / p.dbRange));
+
+    char text[40];
+    for (int k = 0; k <= 4; ++k) {
+        std::snprintf(text, sizeof text, "%.3f", p.bandHz * k / 4.0 * 1e-6);
+        p.frequencyLines.push_back({static_cast<int>(std::lround((p.width - 1) * k / 4.0)), text});
+    }
+    for (int db = 20; db <= static_cast<int>(p.dbRange); db += 20) {
+        std::snprintf(text, sizeof text, "-%d", db);
+        p.levelLines.push_back(
+            {static_cast<int>(std::lround(db * static_cast<double>(p.height) / p.dbRange)), text});
+    }
+}
+
 } // namespace
 
 PfirDesignGoal DefaultDesignGoal(const DdcSettings& settings, int channel) {
@@ -68,10 +94,7 @@ DesignPreview MakeDesignPreview(const DdcSettings& settings, const ChannelFilter
     if (!ValidChannel(channel)) return p;
     p.bandHz = BandHz(settings, channel);
 
-    const double atten = goal.StopbandAttenuationDb;
-    const double wanted =
-        std::isfinite(atten) && atten > 0.0 ? 20.0 * std::ceil((atten + 20.0) / 20.0) : 0.0;
-    p.dbRange = std::clamp(wanted, 120.0, 300.0);
+    p.dbRange = DbRange(goal.StopbandAttenuationDb);
     if (!(p.bandHz > 0.0)) return p;
 
     const int used = std::clamp<int>(filter.summary.usedLength, 0, kMaxTaps);
@@ -91,21 +114,44 @@ DesignPreview MakeDesignPreview(const DdcSettings& settings, const ChannelFilter
                        p.dbRange, p.height);
     }
 
-    p.passbandX = EdgeX(goal.PassbandHz, p.bandHz, p.width);
-    p.stopbandX = EdgeX(goal.StopbandHz, p.bandHz, p.width);
-    if (std::isfinite(atten) && atten > 0.0 && atten < p.dbRange)
-        p.limitY = static_cast<int>(std::round(atten * p.height / p.dbRange));
+    MarkEdgesAndGrid(p, goal.PassbandHz, goal.StopbandHz, goal.StopbandAttenuationDb);
+    return p;
+}
 
-    char text[40];
-    for (int k = 0; k <= 4; ++k) {
-        std::snprintf(text, sizeof text, "%.3f", p.bandHz * k / 4.0 * 1e-6);
-        p.frequencyLines.push_back({static_cast<int>(std::lround((p.width - 1) * k / 4.0)), text});
+DesignPreview MakePlanPreview(int32_t systemClock, int32_t totalDecimation, const ChannelPlan& plan,
+                              const PlanRequirement& req, int width, int height) {
+    DesignPreview p;
+    p.width = std::max(width, 2);
+    p.height = std::max(height, 1);
+    p.dbRange = DbRange(req.StopbandAttenuationDb);
+    const int32_t r = plan.split.cicDec;
+    if (systemClock <= 0 || r < 1 || totalDecimation < 1) return p;
+    p.bandHz = systemClock / 2.0;
+
+    if (plan.designed && !plan.design.taps.empty()) {
+        // Fraction 1 of the channel's gains is half the PFIR's input rate, so half the clock is
+        // fraction R.
+        std::vector<double> fractions(static_cast<size_t>(p.width));
+        for (int x = 0; x < p.width; ++x)
+            fractions[static_cast<size_t>(x)] = static_cast<double>(r) * x / (p.width - 1);
+        const std::vector<double> taps(plan.design.taps.begin(), plan.design.taps.end());
+        p.designed = Rows(ChannelGains(taps, r, fractions), p.dbRange, p.height);
     }
-    for (int db = 20; db <= static_cast<int>(p.dbRange); db += 20) {
-        std::snprintf(text, sizeof text, "-%d", db);
-        p.levelLines.push_back(
-            {static_cast<int>(std::lround(db * static_cast<double>(p.height) / p.dbRange)), text});
+
+    const double outputRate = static_cast<double>(systemClock) / totalDecimation;
+    const double pass = req.PassbandHz;
+    if (pass > 0.0 && std::isfinite(pass)) {
+        for (int k = 1; k * outputRate - pass <= p.bandHz; ++k) {
+            const double low = std::max(k * outputRate - pass, outputRate / 2.0);
+            const double high = std::min(k * outputRate + pass, p.bandHz);
+            if (low > high) continue;
+            const auto column = [&](double hz) {
+                return static_cast<int>(std::lround(hz / p.bandHz * (p.width - 1)));
+            };
+            p.foldingBands.push_back({column(low), column(high)});
+        }
     }
+    MarkEdgesAndGrid(p, req.PassbandHz, req.StopbandHz, req.StopbandAttenuationDb);
     return p;
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include "filters/ChannelFilter.h"
+#include "filters/ChannelPlanner.h"
 #include "filters/PfirDesigner.h"
 #include "settings/DdcSettings.h"
 
@@ -50,6 +51,13 @@ struct DesignPreview {
     int limitY = -1;                             // the attenuation asked for
     std::vector<PreviewGridLine> frequencyLines; // quarters of the band, labels in MHz
     std::vector<PreviewGridLine> levelLines;     // every 20 dB, labels "-20", "-40", ...
+    // Pixel columns low..high (both included) of the bands marked as folding onto the passband.
+    struct Band {
+        int low = 0;
+        int high = 0;
+        bool operator==(const Band&) const = default;
+    };
+    std::vector<Band> foldingBands;
 };
 
 // The preview of channel `channel`: its current filter from `filter` (the taps the chip runs,
@@ -59,5 +67,15 @@ DesignPreview MakeDesignPreview(const DdcSettings& settings, const ChannelFilter
                                 int channel, const PfirDesignGoal& goal,
                                 const PfirDesignResult* design, int width = kDesignPreviewWidth,
                                 int height = kDesignPreviewHeight);
+
+// The preview of a plan of the channel planner: the whole channel of its quantised taps (CIC x
+// PFIR at the input rate, as the planner measures it) over 0 .. SystemClock / 2, so point k
+// stands for k * SystemClock / 2 / (width - 1); the requirement's edges and limit; and the
+// folding bands, the input frequencies k x the output rate +- the passband edge (k >= 1) above
+// half the output rate, which the output's sampling folds onto the passband. A plan without a
+// design has no curve.
+DesignPreview MakePlanPreview(int32_t systemClock, int32_t totalDecimation, const ChannelPlan& plan,
+                              const PlanRequirement& req, int width = kDesignPreviewWidth,
+                              int height = kDesignPreviewHeight);
 
 } // namespace gc

@@ -10,14 +10,20 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <cmath>
+#include <optional>
 
 namespace gc::ui {
 
@@ -44,6 +50,13 @@ QString ColourText(FitColour colour) {
     }
     return QStringLiteral("возможна большая длина");
 }
+
+// The choices of the plan's output: index 0 a rate in Hz, 1 the total decimation.
+constexpr int kByRate = 0;
+constexpr int kByDecimation = 1;
+
+// The columns of the plan table.
+enum PlanColumn { ColMode, ColCic, ColFir, ColTaps, ColRipple, ColAtten, ColAlias, ColMeets };
 
 } // namespace
 
@@ -128,10 +141,60 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     }
 
     plot_ = new DesignPlot(this);
-    auto* legend =
-        new QLabel(QStringLiteral("МГц, дБ. Чёрный — текущий фильтр канала, синий — расчёт, "
-                                  "серый пунктир — расчёт без квантования"),
-                   this);
+    legend_ = new QLabel(this);
+    legend_->setWordWrap(true);
+
+    // Planning: the same band requirement, an output rate or decimation instead of a length.
+    planningBox_ = new QCheckBox(tr("Подобрать децимации"), this);
+    SetName(planningBox_, QStringLiteral("Расчёт: подобрать децимации"));
+    sg->addWidget(planningBox_, sg->rowCount(), 0, 1, 2);
+    planGroup_ = new QGroupBox(tr("Подбор децимаций"), this);
+    SetName(planGroup_, QStringLiteral("Подбор децимаций"));
+    rateKindList_ = new QComboBox(planGroup_);
+    rateKindList_->addItem(tr("Выходная частота, Гц"));
+    rateKindList_->addItem(tr("Децимация N"));
+    AttachBuddy(rateKindList_, QStringLiteral("Подбор: задание выхода"));
+    rateEdit_ = new QLineEdit(planGroup_);
+    SetName(rateEdit_, QStringLiteral("Подбор: частота или децимация"));
+    rateEdit_->setFixedWidth(110);
+    planButton_ = new QPushButton(tr("Подобрать"), planGroup_);
+    SetName(planButton_, QStringLiteral("Подбор: Подобрать"));
+    planButton_->setAutoDefault(false);
+    applyButton_ = new QPushButton(tr("Применить"), planGroup_);
+    SetName(applyButton_, QStringLiteral("Подбор: Применить"));
+    applyButton_->setAutoDefault(false);
+    planTable_ = new QTableWidget(0, ColMeets + 1, planGroup_);
+    SetName(planTable_, QStringLiteral("Подбор: планы"));
+    planTable_->setHorizontalHeaderLabels({tr("Режим"), tr("CIC R"), tr("FIR D"), tr("Отводов"),
+                                           tr("Неравн., дБ"), tr("Подавл., дБ"),
+                                           tr("Наложение, дБ"), tr("Требования")});
+    planTable_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    planTable_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    planTable_->setSelectionMode(QAbstractItemView::SingleSelection);
+    planTable_->verticalHeader()->hide();
+    planTable_->horizontalHeader()->setStretchLastSection(true);
+    planTable_->setFixedHeight(170);
+    planMessagePanel_ = MakePanel(planGroup_, QStringLiteral("Подбор: сообщение"));
+    planPlot_ = new DesignPlot(this);
+    SetName(planPlot_, QStringLiteral("Подбор: АЧХ канала"));
+
+    auto* planRow = new QHBoxLayout();
+    planRow->addWidget(rateKindList_);
+    planRow->addWidget(rateEdit_);
+    planRow->addWidget(planButton_);
+    planRow->addStretch(1);
+    planRow->addWidget(applyButton_);
+    auto* pl = new QVBoxLayout(planGroup_);
+    pl->addLayout(planRow);
+    pl->addWidget(planTable_);
+    pl->addWidget(planMessagePanel_);
+
+    connect(planningBox_, &QCheckBox::toggled, this, &TDesignDialog::ShowPlanning);
+    connect(rateKindList_, &QComboBox::currentIndexChanged, this,
+            [this] { FillRate(ws_.Channel()); });
+    connect(planButton_, &QPushButton::clicked, this, &TDesignDialog::FindPlans);
+    connect(applyButton_, &QPushButton::clicked, this, &TDesignDialog::ApplyHighlightedPlan);
+    connect(planTable_, &QTableWidget::currentCellChanged, this, &TDesignDialog::PlanHighlighted);
 
     auto* top = new QHBoxLayout();
     top->addWidget(goalBox, 0, Qt::AlignTop);
@@ -140,14 +203,19 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addWidget(messagePanel_);
+    layout->addWidget(planGroup_);
     layout->addWidget(plot_);
-    layout->addWidget(legend);
+    layout->addWidget(planPlot_);
+    layout->addWidget(legend_);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    legend_->setFixedWidth(plot_->width());
 
     rippleEdit_->setText(Number(goal_.PassbandRippleDb));
     attenEdit_->setText(Number(goal_.StopbandAttenuationDb));
     compensationBox_->setChecked(goal_.cicCompensation);
     ShowResult();
+    ShowPlans();
+    ShowPlanning(false);
 }
 
 TDesignDialog::DesignedFor TDesignDialog::Selected() const {
@@ -163,7 +231,24 @@ void TDesignDialog::FillDefaults(int channel) {
     goal_.StopbandHz = defaults.StopbandHz;
     passEdit_->setText(Number(defaults.PassbandHz));
     stopEdit_->setText(Number(defaults.StopbandHz));
+    FillRate(channel);
     filledFor_ = channel;
+}
+
+void TDesignDialog::FillRate(int channel) {
+    // The channel's present output, as a rate or as a decimation.
+    const auto c = static_cast<size_t>(channel & 3);
+    const DdcSettings& s = ws_.settings;
+    const int64_t total = static_cast<int64_t>(s.CicDec[c]) * s.FirDec[c];
+    if (rateKindList_->currentIndex() == kByDecimation)
+        rateEdit_->setText(QString::number(total));
+    else
+        rateEdit_->setText(total > 0 ? Number(static_cast<double>(s.SystemClock) / total)
+                                     : QString());
+}
+
+TDesignDialog::PlannedFor TDesignDialog::SelectedForPlans() const {
+    return {ws_.Channel(), ws_.settings.SystemClock, ws_.moduleType};
 }
 
 void TDesignDialog::Open() {
@@ -184,19 +269,36 @@ void TDesignDialog::Refresh() {
         designedFor_ = DesignedFor{};
         ShowResult();
     }
+    if (plannedFor_.channel >= 0 && !(plannedFor_ == SelectedForPlans())) {
+        plans_ = PlanList{};
+        plannedFor_ = PlannedFor{};
+        ShowPlans();
+    }
     Redraw();
 }
 
-void TDesignDialog::Calculate() {
-    // The fields in order; the first that is no number stops the design with the error box.
+std::optional<PfirDesignGoal> TDesignDialog::ReadBand() {
+    // The fields in order; the first that is no number stops with the error box.
     const auto pass = ReadRealField(passEdit_, dialogs_);
-    if (!pass) return;
+    if (!pass) return std::nullopt;
     const auto stop = ReadRealField(stopEdit_, dialogs_);
-    if (!stop) return;
+    if (!stop) return std::nullopt;
     const auto ripple = ReadRealField(rippleEdit_, dialogs_);
-    if (!ripple) return;
+    if (!ripple) return std::nullopt;
     const auto atten = ReadRealField(attenEdit_, dialogs_);
-    if (!atten) return;
+    if (!atten) return std::nullopt;
+    PfirDesignGoal band;
+    band.PassbandHz = *pass;
+    band.StopbandHz = *stop;
+    band.PassbandRippleDb = *ripple;
+    band.StopbandAttenuationDb = *atten;
+    band.cicCompensation = compensationBox_->isChecked();
+    return band;
+}
+
+void TDesignDialog::Calculate() {
+    const auto band = ReadBand();
+    if (!band) return;
     int32_t taps = 0; // empty: the shortest length that meets
     if (!lengthEdit_->text().trimmed().isEmpty()) {
         const auto n = ReadIntField(lengthEdit_, dialogs_);
@@ -206,12 +308,8 @@ void TDesignDialog::Calculate() {
 
     const DesignedFor now = Selected();
     filledFor_ = now.channel; // what was typed is this channel's requirement now
-    goal_.PassbandHz = *pass;
-    goal_.StopbandHz = *stop;
-    goal_.PassbandRippleDb = *ripple;
-    goal_.StopbandAttenuationDb = *atten;
+    goal_ = *band;
     goal_.taps = taps;
-    goal_.cicCompensation = compensationBox_->isChecked();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     result_ = DesignPfir(ws_.settings, now.channel, goal_);
@@ -259,6 +357,134 @@ void TDesignDialog::Save() {
         return;
     }
     Q_EMIT FileWritten(path);
+}
+
+void TDesignDialog::ShowPlanning(bool planning) {
+    planGroup_->setVisible(planning);
+    planPlot_->setVisible(planning);
+    plot_->setVisible(!planning);
+    // Enter in a field runs what the dialog is asked for: a design or the plans.
+    calculateButton_->setDefault(!planning);
+    planButton_->setDefault(planning);
+    legend_->setText(
+        planning ? tr("МГц, дБ. Синий — весь канал выбранного плана до половины тактовой "
+                      "частоты; закрашены полосы, которые сворачиваются в полосу пропускания")
+                 : QStringLiteral("МГц, дБ. Чёрный — текущий фильтр канала, синий — расчёт, "
+                                  "серый пунктир — расчёт без квантования"));
+}
+
+void TDesignDialog::FindPlans() {
+    const auto band = ReadBand();
+    if (!band) return;
+    PlanRequirement req;
+    if (rateKindList_->currentIndex() == kByDecimation) {
+        const auto n = ReadIntField(rateEdit_, dialogs_);
+        if (!n) return;
+        // 0 would ask for the rate instead; the planner refuses it as a decimation below 1.
+        req.totalDecimation = *n == 0 ? -1 : *n;
+    } else {
+        const auto rate = ReadRealField(rateEdit_, dialogs_);
+        if (!rate) return;
+        req.outputRateHz = *rate;
+    }
+    req.PassbandHz = band->PassbandHz;
+    req.StopbandHz = band->StopbandHz;
+    req.PassbandRippleDb = band->PassbandRippleDb;
+    req.StopbandAttenuationDb = band->StopbandAttenuationDb;
+    req.cicCompensation = band->cicCompensation;
+
+    const PlannedFor now = SelectedForPlans();
+    filledFor_ = now.channel; // what was typed is this channel's requirement now
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    plans_ = PlanChannel(ws_.settings, now.module, now.channel, req);
+    QApplication::restoreOverrideCursor();
+    planReq_ = req;
+    plannedFor_ = now;
+    ShowPlans();
+}
+
+void TDesignDialog::ShowPlans() {
+    const QSignalBlocker block(planTable_);
+    planTable_->clearContents();
+    planTable_->setRowCount(static_cast<int>(plans_.plans.size()));
+    const auto cell = [this](int row, int column, const QString& text) {
+        auto* item = new QTableWidgetItem(text);
+        if (column != ColMode && column != ColMeets)
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        planTable_->setItem(row, column, item);
+    };
+    int meeting = 0;
+    for (int row = 0; row < planTable_->rowCount(); ++row) {
+        const ChannelPlan& p = plans_.plans[static_cast<size_t>(row)];
+        const ChannelFigures& f = p.figures;
+        meeting += p.meets ? 1 : 0;
+        cell(row, ColMode, QString::fromUtf8(kModeNames[static_cast<size_t>(p.split.mode)]));
+        cell(row, ColCic, QString::number(p.split.cicDec));
+        cell(row, ColFir, QString::number(p.split.firDec));
+        if (p.designed) {
+            cell(row, ColTaps, QString::number(p.design.length));
+            cell(row, ColRipple, QString::number(f.passbandRippleDb, 'f', 4));
+            cell(row, ColAtten, QString::number(f.stopbandAttenuationDb, 'f', 1));
+            cell(row, ColAlias,
+                 std::isfinite(f.aliasRejectionDb) ? QString::number(f.aliasRejectionDb, 'f', 1)
+                                                   : QStringLiteral("∞"));
+        }
+        QString verdict;
+        if (p.meets) {
+            verdict = tr("выполняет");
+        } else if (!p.designed) {
+            verdict = tr("нет расчёта: %1").arg(QString::fromStdString(p.problem));
+        } else {
+            QStringList misses;
+            if (p.rippleOverDb > 0.0)
+                misses << tr("неравномерность +%1 дБ").arg(p.rippleOverDb, 0, 'f', 4);
+            if (p.attenuationShortDb > 0.0)
+                misses << tr("подавление −%1 дБ").arg(p.attenuationShortDb, 0, 'f', 1);
+            verdict = tr("не выполняет: %1").arg(misses.join(QStringLiteral(", ")));
+        }
+        cell(row, ColMeets, verdict);
+    }
+    planTable_->resizeColumnsToContents();
+    planTable_->horizontalHeader()->setStretchLastSection(true);
+
+    QString message;
+    if (!plans_.error.empty())
+        message = QString::fromStdString(plans_.error);
+    else if (plannedFor_.channel >= 0)
+        message = tr("N = %1, канал %2: планов %3, выполняют требования %4")
+                      .arg(plans_.totalDecimation)
+                      .arg(QChar('A' + plannedFor_.channel))
+                      .arg(plans_.plans.size())
+                      .arg(meeting);
+    planMessagePanel_->setText(message);
+    planMessagePanel_->setCursorPosition(0);
+    if (planTable_->rowCount() > 0) planTable_->setCurrentCell(0, 0);
+    PlanHighlighted();
+}
+
+const ChannelPlan* TDesignDialog::HighlightedPlan() const {
+    const int row = planTable_->currentRow();
+    if (plannedFor_.channel < 0 || row < 0 || row >= static_cast<int>(plans_.plans.size()))
+        return nullptr;
+    return &plans_.plans[static_cast<size_t>(row)];
+}
+
+void TDesignDialog::PlanHighlighted() {
+    const ChannelPlan* plan = HighlightedPlan();
+    applyButton_->setEnabled(plan != nullptr && plan->meets);
+    planPlot_->SetPreview(plan != nullptr ? MakePlanPreview(plannedFor_.clock,
+                                                            plans_.totalDecimation, *plan, planReq_)
+                                          : DesignPreview{});
+}
+
+void TDesignDialog::ApplyHighlightedPlan() {
+    // Plans made for another channel, clock or module are dropped rather than applied.
+    Refresh();
+    const ChannelPlan* plan = HighlightedPlan();
+    if (plan == nullptr || !plan->meets) return;
+    // A copy: the main window's refresh comes back here while the plan is being set.
+    const ChannelPlan chosen = *plan;
+    Q_EMIT PlanChosen(plannedFor_.channel, chosen);
 }
 
 bool TDesignDialog::event(QEvent* event) {

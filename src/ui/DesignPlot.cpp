@@ -18,6 +18,7 @@ constexpr int kRightMargin = 24;
 const QColor kDesignColour(0, 0, 255);
 const QColor kIdealColour(128, 128, 128);
 const QColor kEdgeColour(0, 128, 0);
+const QColor kFoldingColour(255, 220, 200);
 
 QPolygon Polyline(const std::vector<int32_t>& rows) {
     QPolygon line;
@@ -69,6 +70,8 @@ void DesignPlot::paintEvent(QPaintEvent*) {
     const QRect area(0, 0, p.width, p.height);
     painter.fillRect(area, Qt::white);
     painter.setClipRect(area);
+    for (const DesignPreview::Band& b : p.foldingBands)
+        painter.fillRect(QRect(b.low, 0, b.high - b.low + 1, p.height), kFoldingColour);
     painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
     for (const PreviewGridLine& l : p.levelLines)
         painter.drawLine(0, l.position, p.width - 1, l.position);

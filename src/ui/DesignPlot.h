@@ -1,5 +1,5 @@
 // The preview plot of the PFIR designer's dialog: paints a DesignPreview (the current filter,
-// the design, the unquantised design and the band edges) and nothing else.
+// the design, the unquantised design, the band edges and the folding bands) and nothing else.
 #pragma once
 
 #include "plots/DesignPreview.h"

@@ -16,6 +16,7 @@
 #include "ui/PfirPanel.h"
 #include "ui/Windows.h"
 #include "workspace/ControlActions.h"
+#include "workspace/PlanActions.h"
 #include "workspace/ToolRun.h"
 #include "workspace/Workspace.h"
 
@@ -432,6 +433,25 @@ void TGForm::LoadChosenFile(const std::filesystem::path& path) {
     plot_->StartDeferredDraw();
     RefreshMainWindow();
     windows_.FollowUpResponses();
+}
+
+void TGForm::ApplyChannelPlan(int channel, const ChannelPlan& plan) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const PlanApplyResult r = SetPlan(ws_, channel, plan);
+    QApplication::restoreOverrideCursor();
+    if (!r.save.refusal.empty()) {
+        windows_.ShowSaveRefusal(r.save.refusal);
+    } else if (!r.tapsName.empty() && !r.tapsWritten) {
+        const std::filesystem::path taps = ws_.FiltersDir() / r.tapsName;
+        dialogs_.Error(this, NotWritten(tr("Файл"), taps, WriteFailureReason(taps)));
+    } else if (!r.error.empty()) {
+        windows_.ShowCoefficientErrors(std::vector<MessageLines>{MessageLines{r.error}});
+    }
+    ShowShiftError(r.shiftRefused);
+    plot_->RefreshMainPlot();
+    plot_->StartDeferredDraw();
+    RefreshMainWindow();
+    FollowUpResponse();
 }
 
 // ---------------------------------------------------------------- debug column

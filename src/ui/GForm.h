@@ -9,6 +9,7 @@
 // only shows: nothing but the user's own edit writes the model.
 #pragma once
 
+#include "filters/ChannelPlanner.h"
 #include "workspace/ConfigurationActions.h"
 
 #include <QWidget>
@@ -62,6 +63,10 @@ class TGForm : public QWidget {
     // is loaded, and the window, the main plot and the open response windows follow. The PFIR
     // designer's "Сохранить" ends here too.
     void LoadChosenFile(const std::filesystem::path& path);
+    // The PFIR designer's "Применить": `plan` set for `channel` as the mode list, the decimation
+    // fields and "Файл" would set it (the designed file written into FILTERS/ and loaded), and
+    // the window, the main plot and the open response windows follow.
+    void ApplyChannelPlan(int channel, const ChannelPlan& plan);
 
     MainPlotPanel* plot() const { return plot_; }
 

@@ -38,6 +38,7 @@ TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
     design_ = new TDesignDialog(ws_, dialogs_, this);
     connect(designButton_, &QPushButton::clicked, design_, &TDesignDialog::Open);
     connect(design_, &TDesignDialog::FileWritten, this, &TPFIRForm::CoefficientFileWritten);
+    connect(design_, &TDesignDialog::PlanChosen, this, &TPFIRForm::ChannelPlanChosen);
 
     // The button sits in the free room under the plot, so the window keeps its size.
     auto* left = new QVBoxLayout();

@@ -2,6 +2,7 @@
 // filter length analysis beside the plot, and "Расчёт…", which opens the PFIR designer's dialog.
 #pragma once
 
+#include "filters/ChannelPlanner.h"
 #include "ui/ResponseWindow.h"
 
 #include <QString>
@@ -28,6 +29,8 @@ class TPFIRForm : public ResponseWindow {
     // The designer wrote a coefficient file; the main window loads it into the selected channel
     // as "Файл" does.
     void CoefficientFileWritten(const QString& path);
+    // The designer's "Применить": the main window sets `plan` for channel `channel`.
+    void ChannelPlanChosen(int channel, const gc::ChannelPlan& plan);
 
   protected:
     bool event(QEvent* event) override;

@@ -61,6 +61,8 @@ Configurator::Configurator(Workspace& ws, Dialogs& dialogs) : dialogs_(dialogs) 
     QObject::connect(
         w.pfir, &TPFIRForm::CoefficientFileWritten, w.gform,
         [gform = w.gform](const QString& path) { gform->LoadChosenFile(path.toStdString()); });
+    // The designer's plan is set by the main window, as its own edits are.
+    QObject::connect(w.pfir, &TPFIRForm::ChannelPlanChosen, w.gform, &TGForm::ApplyChannelPlan);
 }
 
 Configurator::~Configurator() {

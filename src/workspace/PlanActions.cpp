@@ -12,8 +12,7 @@ int PlanSourceChannel(int32_t mode, int channel) {
     return mode == ModeSplitIQ || mode == ModeDoubleRate ? 2 * (channel / 2) : channel;
 }
 
-PlanApplyResult ApplyPlan(Workspace& ws, int channel, const ChannelPlan& plan,
-                          const std::filesystem::path& settingsPath) {
+PlanApplyResult SetPlan(Workspace& ws, int channel, const ChannelPlan& plan) {
     PlanApplyResult result;
     if (!plan.meets || plan.design.taps.empty()) {
         result.error = "the plan does not meet the requirement";
@@ -60,8 +59,15 @@ PlanApplyResult ApplyPlan(Workspace& ws, int channel, const ChannelPlan& plan,
         result.error = load.front();
         return result;
     }
-    SetupAllChannelPfirs(ws);
+    result.shiftRefused = !SetupAllChannelPfirs(ws);
     Recompute(ws);
+    return result;
+}
+
+PlanApplyResult ApplyPlan(Workspace& ws, int channel, const ChannelPlan& plan,
+                          const std::filesystem::path& settingsPath) {
+    PlanApplyResult result = SetPlan(ws, channel, plan);
+    if (!result.error.empty() || !result.save.refusal.empty()) return result;
     result.save = SaveConfiguration(ws, settingsPath);
     return result;
 }

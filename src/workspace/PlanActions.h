@@ -16,12 +16,20 @@ struct PlanApplyResult {
     std::string error;    // the plan cannot be applied; nothing was written
     std::string tapsName; // the coefficient file's bare name in FILTERS/
     bool tapsWritten = false;
-    SaveResult save; // "Записать" of the settings with the plan
+    bool shiftRefused = false; // the PFIR setup refused the manual shift (as the mode list shows)
+    SaveResult save;           // "Записать" of the settings with the plan
 };
 
 // The channel whose settings a plan for `channel` sets: itself in Full rate, the pair's A or C
 // in the paired modes (B and D run on them).
 int PlanSourceChannel(int32_t mode, int channel);
+
+// Sets plan `plan` for `channel` in the workspace, as the main window's edits set it: the mode
+// through ChangeInputMode and the PFIR setup of all channels, the decimations, the designed taps
+// written into FILTERS/ and loaded into the channel, then the computation. Nothing is saved. On
+// an error or a refusal of "Записать"'s decimation rules (save.refusal) no file is written; the
+// mode and decimations are set all the same, as the main window's edits leave them.
+PlanApplyResult SetPlan(Workspace& ws, int channel, const ChannelPlan& plan);
 
 // Sets plan `plan` for `channel` and saves under `settingsPath` as "Записать" does, with the
 // program file beside it. The mode changes as the mode list changes it (each mode keeps its

@@ -1,6 +1,10 @@
 // The PFIR designer's dialog driven as an engineer drives it: opened with "Расчёт…" in the
 // PFIR window, fields typed, "Рассчитать" and "Сохранить" clicked, the file name answered from a
-// script; the main window then runs the channel on the saved file.
+// script; the main window then runs the channel on the saved file. Asked for plans instead of a
+// length ("Подобрать децимации"), it lists the channel planner's plans, and "Применить" makes
+// the main window show one; its "Записать" then writes the program file the core writes for the
+// same settings, and the one the planner's own --apply writes.
+#include "filters/ChannelPlanner.h"
 #include "filters/PfirDesigner.h"
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
@@ -10,15 +14,19 @@
 #include "ui/PfirForm.h"
 #include "ui/Windows.h"
 #include "ui/support/UiTest.h"
+#include "workspace/PlanActions.h"
 #include "workspace/Workspace.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <utility>
@@ -51,7 +59,7 @@ class DesignDialogTest : public ::testing::Test {
         s.FirDec = {2, 2, 2, 2};
         for (int c = 0; c < kChannels; ++c)
             s.SetPfirFileName(c, "flat.taps");
-        ASSERT_TRUE(WriteSettingsFile(s, 0, dir_ / "CONFIGS" / "std.lab"));
+        ASSERT_TRUE(WriteSettingsFile(s, 0, start_));
         ws_.workDir = dir_;
         windows_ = std::make_unique<ui::Configurator>(ws_, dialogs_);
         windows_->gform().show(); // the start-up
@@ -72,9 +80,37 @@ class DesignDialogTest : public ::testing::Test {
     }
     void Calculate() { Click(&Dialog(), N("Расчёт: Рассчитать")); }
     bool SaveEnabled() { return Control<QPushButton>(N("Расчёт: Сохранить"))->isEnabled(); }
+    QTableWidget* Table() { return Control<QTableWidget>(N("Подбор: планы")); }
+    QString Cell(int row, int column) {
+        const QTableWidgetItem* item = Table()->item(row, column);
+        return item != nullptr ? item->text() : QString();
+    }
+    // The row of a split, or -1.
+    int RowOf(const char* mode, int cic) {
+        for (int row = 0; row < Table()->rowCount(); ++row)
+            if (Cell(row, 0) == N(mode) && Cell(row, 1) == QString::number(cic)) return row;
+        return -1;
+    }
+    bool ApplyEnabled() { return Control<QPushButton>(N("Подбор: Применить"))->isEnabled(); }
+
+    // "12.5 MS/s out, flat to 4.5 MHz, 80 dB down beyond 6.25 MHz", planned.
+    void PlanTheExample() {
+        Control<QCheckBox>(N("Расчёт: подобрать децимации"))->setChecked(true);
+        Type("Расчёт: полоса пропускания, Гц", N("4500000"));
+        Type("Расчёт: полоса задерживания, Гц", N("6250000"));
+        Click(&Dialog(), N("Подбор: Подобрать"));
+    }
+    static PlanRequirement Example() {
+        PlanRequirement req;
+        req.outputRateHz = 12.5e6;
+        req.PassbandHz = 4.5e6;
+        req.StopbandHz = 6.25e6;
+        return req;
+    }
 
     const TempFolder folder_{"gc_design"};
     const fs::path dir_ = folder_.path();
+    const fs::path start_ = dir_ / "CONFIGS" / "std.lab";
     Workspace ws_;
     ScriptedDialogs dialogs_;
     std::unique_ptr<ui::Configurator> windows_;
@@ -198,6 +234,151 @@ TEST_F(DesignDialogTest, AnotherChannelDropsTheDesign) {
     EXPECT_TRUE(Dialog().Plot()->Preview().designed.empty());
     Calculate(); // channel B's own design
     EXPECT_TRUE(SaveEnabled());
+}
+
+// The example at 100 MHz: CicDec 2 x FirDec 4 meets, CicDec 4 x FirDec 2 misses by the
+// CIC's image of the passband around 25 MHz (about 63 dB down), CicDec 8 x FirDec 1 has no design.
+TEST_F(DesignDialogTest, ListsThePlansBestFirstAndPreviewsTheFoldingBands) {
+    EXPECT_FALSE(Control<QWidget>(N("Подбор: планы"))->isVisibleTo(&Dialog()));
+    EXPECT_TRUE(Dialog().Plot()->isVisibleTo(&Dialog()));
+    // The rate field opens with the channel's present output rate, 100 MHz / 8.
+    EXPECT_EQ(Control(N("Подбор: частота или децимация"))->text(), N("12500000"));
+    PlanTheExample();
+    EXPECT_TRUE(Table()->isVisibleTo(&Dialog()));
+    EXPECT_TRUE(Dialog().PlanPlot()->isVisibleTo(&Dialog()));
+    EXPECT_FALSE(Dialog().Plot()->isVisibleTo(&Dialog()));
+
+    const PlanList expected = PlanChannel(ws_.settings, ws_.moduleType, 0, Example());
+    ASSERT_TRUE(expected.anyMeets());
+    ASSERT_EQ(Table()->rowCount(), static_cast<int>(expected.plans.size()));
+    EXPECT_EQ(Control(N("Подбор: сообщение"))->text(),
+              N("N = 8, канал A: планов %1, выполняют требования %2")
+                  .arg(expected.plans.size())
+                  .arg(std::count_if(expected.plans.begin(), expected.plans.end(),
+                                     [](const ChannelPlan& p) { return p.meets; })));
+    const ChannelPlan& best = expected.plans.front();
+    EXPECT_EQ(Cell(0, 2), QString::number(best.split.firDec));
+    EXPECT_EQ(Cell(0, 3), QString::number(best.design.length));
+    EXPECT_EQ(Cell(0, 5), QString::number(best.figures.stopbandAttenuationDb, 'f', 1));
+    EXPECT_EQ(Cell(0, 7), N("выполняет"));
+
+    const int r2 = RowOf("Full rate", 2), r4 = RowOf("Full rate", 4), r8 = RowOf("Full rate", 8);
+    ASSERT_GE(r2, 0);
+    ASSERT_GT(r4, r2);
+    ASSERT_GT(r8, r4);
+    EXPECT_EQ(Cell(r2, 2), N("4"));
+    EXPECT_EQ(Cell(r2, 7), N("выполняет"));
+    EXPECT_TRUE(Cell(r4, 7).startsWith(N("не выполняет: подавление −")))
+        << Cell(r4, 7).toStdString();
+    EXPECT_LT(Cell(r4, 5).toDouble(), 63.05);
+    EXPECT_TRUE(Cell(r8, 7).startsWith(N("нет расчёта: "))) << Cell(r8, 7).toStdString();
+    EXPECT_EQ(Cell(r8, 3), QString());
+
+    // The preview of the highlighted (first) plan: 0 .. 50 MHz on 512 columns (10.22 a MHz), the
+    // bands k x 12.5 MHz +- 4.5 MHz up to 50 MHz: 8..17, 20.5..29.5, 33..42, 45.5..50 MHz.
+    ASSERT_EQ(Table()->currentRow(), 0);
+    EXPECT_TRUE(ApplyEnabled());
+    const auto bands = [this] { return Dialog().PlanPlot()->Preview().foldingBands; };
+    const std::vector<DesignPreview::Band> folding{{82, 174}, {210, 301}, {337, 429}, {465, 511}};
+    EXPECT_EQ(bands(), folding);
+    EXPECT_EQ(Dialog().PlanPlot()->Preview().bandHz, 50e6);
+    EXPECT_EQ(Dialog().PlanPlot()->Preview().limitY, 160); // 80 of 120 dB on 240 rows
+    // Every band is at least 80 dB down in a plan that meets; CicDec 4's image is not.
+    const auto highestInBands = [&] {
+        const DesignPreview& p = Dialog().PlanPlot()->Preview();
+        int highest = p.height;
+        for (const DesignPreview::Band& b : folding)
+            for (int x = b.low; x <= b.high; ++x)
+                highest = std::min(highest, p.designed.at(static_cast<size_t>(x)));
+        return highest;
+    };
+    EXPECT_EQ(Dialog().PlanPlot()->Preview().designed.size(), 512u);
+    EXPECT_GE(highestInBands(), 160);
+    Table()->setCurrentCell(r4, 0);
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_LT(highestInBands(), 160);
+    EXPECT_EQ(bands(), folding);
+    Table()->setCurrentCell(r8, 0);
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_TRUE(Dialog().PlanPlot()->Preview().designed.empty());
+
+    // Asked by decimation, the same list; a rate that does not divide the clock lists nothing.
+    Control<QComboBox>(N("Подбор: задание выхода"))->setCurrentIndex(1);
+    EXPECT_EQ(Control(N("Подбор: частота или децимация"))->text(), N("8"));
+    Click(&Dialog(), N("Подбор: Подобрать"));
+    EXPECT_EQ(Table()->rowCount(), static_cast<int>(expected.plans.size()));
+    Control<QComboBox>(N("Подбор: задание выхода"))->setCurrentIndex(0);
+    Type("Подбор: частота или децимация", N("30000000"));
+    Click(&Dialog(), N("Подбор: Подобрать"));
+    EXPECT_EQ(Table()->rowCount(), 0);
+    EXPECT_FALSE(ApplyEnabled());
+    EXPECT_TRUE(Control(N("Подбор: сообщение"))->text().contains(N("does not divide")));
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+}
+
+// A SplitIQ plan for channel B: the mode changes as the mode list changes it, the pair's A and C
+// take the decimations, A the designed file; the main window shows them, and "Записать" writes
+// the program the core writes for the saved settings and the one the planner's --apply writes.
+TEST_F(DesignDialogTest, ApplySetsThePlanAsTheMainWindowsEditsWould) {
+    Click(&windows_->gform(), N("Канал: B"));
+    PlanTheExample();
+    const int row = RowOf("SplitIQ", 1);
+    ASSERT_GE(row, 0);
+    Table()->setCurrentCell(row, 0);
+    ASSERT_TRUE(ApplyEnabled());
+    const PlanList list = PlanChannel(ws_.settings, ws_.moduleType, 1, Example());
+    const ChannelPlan& plan = list.plans.at(static_cast<size_t>(row));
+    ASSERT_EQ(plan.split.mode, ModeSplitIQ);
+    ASSERT_EQ(plan.split.firDec, 8);
+    const std::string file = PlanFileName(plan);
+
+    Click(&Dialog(), N("Подбор: Применить"));
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+    const DdcSettings& s = ws_.settings;
+    EXPECT_EQ(s.ModeOfInput, ModeSplitIQ);
+    EXPECT_EQ(ws_.Channel(), 0); // SplitIQ selects A for B, as the mode list does
+    for (const int c : {0, 2}) {
+        EXPECT_EQ(s.CicDec[static_cast<size_t>(c)], 1) << c;
+        EXPECT_EQ(s.FirDec[static_cast<size_t>(c)], 8) << c;
+    }
+    EXPECT_EQ(s.PfirFileName(0), file);
+    EXPECT_EQ(s.PfirFileName(2), "flat.taps");
+    ASSERT_TRUE(fs::exists(dir_ / "FILTERS" / file));
+    EXPECT_EQ(ws_.filters[0].FileTapCount, plan.design.length);
+    QWidget* main = &windows_->gform();
+    EXPECT_EQ(Control<QComboBox>(N("Режим"), main)->currentText(), N("SplitIQ"));
+    EXPECT_EQ(Control(N("CIC Фильтр: Децимация"), main)->text(), N("1"));
+    EXPECT_EQ(Control<QComboBox>(N("PFIR Фильтр: Децимация"), main)->currentText(), N("8"));
+    EXPECT_EQ(Control(N("PFIR Фильтр: имя файла"), main)->text(), QString::fromStdString(file));
+    // The dialog follows the channel the mode list selected: the plans for B are gone.
+    EXPECT_EQ(Dialog().windowTitle(), N("Расчёт фильтра PFIR, канал A"));
+    EXPECT_EQ(Table()->rowCount(), 0);
+
+    const fs::path lab = dir_ / "CONFIGS" / "planned.lab";
+    dialogs_.answers.push_back(QString::fromStdString(lab.string()));
+    Click(main, N("Записать"));
+    ASSERT_TRUE(dialogs_.errors.isEmpty()) << dialogs_.errors.join('\n').toStdString();
+    fs::path prg = lab;
+    prg.replace_extension(".prg");
+    const std::string written = ReadWholeFile(prg);
+    ASSERT_FALSE(written.empty());
+
+    // The core's save of the written settings, from a fresh start-up.
+    Workspace fresh;
+    fresh.workDir = dir_;
+    ASSERT_TRUE(RunStartUp(fresh, lab).settingsRead);
+    const SaveResult again = SaveConfiguration(fresh, dir_ / "CONFIGS" / "again.lab");
+    ASSERT_TRUE(again.refusal.empty());
+    EXPECT_EQ(ReadWholeFile(again.programPath), written);
+
+    // The planner's --apply of the same plan on the starting settings.
+    Workspace cli;
+    cli.workDir = dir_;
+    ASSERT_TRUE(RunStartUp(cli, start_).settingsRead);
+    const PlanApplyResult applied = ApplyPlan(cli, 1, plan, dir_ / "CONFIGS" / "cli.lab");
+    ASSERT_TRUE(applied.error.empty()) << applied.error;
+    ASSERT_TRUE(applied.save.programWritten);
+    EXPECT_EQ(ReadWholeFile(applied.save.programPath), written);
 }
 
 } // namespace
