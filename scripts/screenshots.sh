@@ -44,7 +44,7 @@ fi
 workdir=$1 out=$2
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 bus=$!
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$build/bin/gc5016cfg" --workdir "$workdir" &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$build/bin/gc5016cfg" --lang ru --workdir "$workdir" &
 program=$!
 status=0
 /usr/bin/python3 "$root/scripts/screenshots.py" "$out" || status=$?

@@ -1,9 +1,13 @@
 #include "ui/AddrGen.h"
 
+#include <QCoreApplication>
+
 namespace gc::ui {
 
 TAddrGen::TAddrGen(Workspace& ws, Dialogs& d)
-    : RegisterEditor(ws, d, QStringLiteral("Установка адресных генераторов PFIR")) {
+    : RegisterEditor(
+          ws, d,
+          QCoreApplication::translate("gc::ui::TAddrGen", "Установка адресных генераторов PFIR")) {
     AddChannelRows(
         {W("coef_ofsc"),      W("coef_modc"),    W("coef_repc"),     W("coef_sym"),
          W("coef_zerofr"),    W("agen_recr"),    W("agen_depd"),     W("agen_modd"),

@@ -28,15 +28,15 @@ QPushButton* Exclusive(QPushButton* b, QButtonGroup* group, int id) {
 
 ChannelsPanel::ChannelsPanel(QWidget* parent) : MainPanel(parent) {
     // Channel enables and the debug switches beside them.
-    QGroupBox* enableBox = Box(QStringLiteral("Включенные каналы"));
+    QGroupBox* enableBox = Box(tr("Включенные каналы"));
     auto* eg = new QGridLayout(enableBox);
-    static const char* const kEnableCaptions[kChannels] = {"А", "B", "C", "D"};
+    static const char* const kEnableCaptions[kChannels] = {QT_TR_NOOP("А"), QT_TR_NOOP("B"),
+                                                           QT_TR_NOOP("C"), QT_TR_NOOP("D")};
     for (int c = 0; c < kChannels; ++c) {
         auto* box = new QCheckBox(enableBox);
-        SetName(box, QStringLiteral("Включенные каналы: %1").arg(QChar('A' + c)));
+        SetName(box, tr("Включенные каналы: %1").arg(QChar('A' + c)));
         enables_[static_cast<size_t>(c)] = box;
-        eg->addWidget(Label(enableBox, QString::fromUtf8(kEnableCaptions[c])), 0, c,
-                      Qt::AlignHCenter);
+        eg->addWidget(Label(enableBox, tr(kEnableCaptions[c])), 0, c, Qt::AlignHCenter);
         eg->addWidget(box, 1, c, Qt::AlignHCenter);
         connect(box, &QCheckBox::toggled, this, &ChannelsPanel::EnablesClicked);
     }
@@ -47,8 +47,8 @@ ChannelsPanel::ChannelsPanel(QWidget* parent) : MainPanel(parent) {
     DebugOnly(enbWrite_);
     syncMode_ = List(enableBox, {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9"},
                      QStringLiteral("sync_mode"), true);
-    tdm_ = new QCheckBox(QStringLiteral("Режим TDM"), enableBox);
-    SetName(tdm_, QStringLiteral("Режим TDM"));
+    tdm_ = new QCheckBox(tr("Режим TDM"), enableBox);
+    SetName(tdm_, tr("Режим TDM"));
     DebugOnly(tdm_);
     overallGain_ = Edit(enableBox, QStringLiteral("Overall Gain"), true);
     eg->addWidget(enbWrite_, 0, 4);
@@ -64,12 +64,12 @@ ChannelsPanel::ChannelsPanel(QWidget* parent) : MainPanel(parent) {
     // Channel selection, ADC input and port.
     QGroupBox* channelBox = Box();
     auto* chg = new QGridLayout(channelBox);
-    chg->addWidget(Label(channelBox, QStringLiteral("Канал")), 0, 0);
+    chg->addWidget(Label(channelBox, tr("Канал")), 0, 0);
     auto* channelGroup = new QButtonGroup(this);
     for (int c = 0; c < kChannels; ++c) {
         const QString letter(QChar('A' + c));
-        QPushButton* b = Exclusive(Button(channelBox, letter, QStringLiteral("Канал: ") + letter),
-                                   channelGroup, c);
+        QPushButton* b =
+            Exclusive(Button(channelBox, letter, tr("Канал: ") + letter), channelGroup, c);
         channels_[static_cast<size_t>(c)] = b;
         chg->addWidget(b, 0, 1 + c);
         // toggled, not clicked: the accessibility bridge's "toggle" action only toggles.
@@ -77,15 +77,14 @@ ChannelsPanel::ChannelsPanel(QWidget* parent) : MainPanel(parent) {
             if (on) Q_EMIT ChannelChosen(c);
         });
     }
-    QPushButton* applyAll = Button(channelBox, QStringLiteral("Применить ко всем "),
-                                   QStringLiteral("Применить ко всем"));
+    QPushButton* applyAll = Button(channelBox, tr("Применить ко всем "), tr("Применить ко всем"));
     chg->addWidget(applyAll, 0, 5, 1, 2);
     connect(applyAll, &QPushButton::clicked, this, &ChannelsPanel::ApplyToAllClicked);
-    chg->addWidget(Label(channelBox, QStringLiteral("АЦП")), 1, 0);
+    chg->addWidget(Label(channelBox, tr("АЦП")), 1, 0);
     auto* adcGroup = new QButtonGroup(this);
     for (int a = 0; a < 4; ++a) {
-        QPushButton* b = Exclusive(
-            Button(channelBox, QString::number(a), QStringLiteral("АЦП: %1").arg(a)), adcGroup, a);
+        QPushButton* b =
+            Exclusive(Button(channelBox, QString::number(a), tr("АЦП: %1").arg(a)), adcGroup, a);
         adcs_[static_cast<size_t>(a)] = b;
         chg->addWidget(b, 1, 1 + a);
         connect(b, &QPushButton::toggled, this, [this, a](bool on) {
@@ -93,7 +92,7 @@ ChannelsPanel::ChannelsPanel(QWidget* parent) : MainPanel(parent) {
         });
     }
     QLabel* portLabel = nullptr;
-    port_ = List(channelBox, {"AI", "BI", "CI", "DI"}, QStringLiteral("Порт"), false, &portLabel);
+    port_ = List(channelBox, {"AI", "BI", "CI", "DI"}, tr("Порт"), false, &portLabel);
     port_->setEnabled(false);
     chg->addWidget(portLabel, 1, 5);
     chg->addWidget(port_, 1, 6);

@@ -1,9 +1,11 @@
 #include "ui/CicAndMix.h"
 
+#include <QCoreApplication>
+
 namespace gc::ui {
 
 TCicAndMix::TCicAndMix(Workspace& ws, Dialogs& d)
-    : RegisterEditor(ws, d, QStringLiteral("CIC и Mixer")) {
+    : RegisterEditor(ws, d, QCoreApplication::translate("gc::ui::TCicAndMix", "CIC и Mixer")) {
     AddChannelRows({W("cic_shift"),  W("cic_rrcv"),      W("xmt_5stg"),      W("cic_rshift"),
                     W("cic_2x"),     W("cic_xmt_d6stg"), W("cic_rcv_cross"), W("cic_rcv_full"),
                     W("cic_bypass"), W("mix_rcv_sel"),   W("mix_rcv_cmplx"), W("mix_inv_qsin"),

@@ -14,24 +14,24 @@ constexpr std::array<int, 8> kSteps{1, 2, 10, 100, -1, -2, -10, -100};
 } // namespace
 
 CicPanel::CicPanel(QWidget* parent) : MainPanel(parent) {
-    QGroupBox* box = Box(QStringLiteral("CIC Фильтр"));
-    QPushButton* response = Button(box, QStringLiteral("АЧХ"), QStringLiteral("CIC Фильтр: АЧХ"));
-    decimation_ = Edit(box, QStringLiteral("CIC Фильтр: Децимация"));
-    gain_ = Readout(box, QStringLiteral("CIC Фильтр: Усиление"), true);
+    QGroupBox* box = Box(tr("CIC Фильтр"));
+    QPushButton* response = Button(box, tr("АЧХ"), tr("CIC Фильтр: АЧХ"));
+    decimation_ = Edit(box, tr("CIC Фильтр: Децимация"));
+    gain_ = Readout(box, tr("CIC Фильтр: Усиление"), true);
     auto* g = new QGridLayout(box);
     g->addWidget(response, 0, 0);
-    g->addWidget(Label(box, QStringLiteral("Децимация")), 0, 1);
+    g->addWidget(Label(box, tr("Децимация")), 0, 1);
     g->addWidget(decimation_, 0, 2, 1, 2);
     for (size_t i = 0; i < kSteps.size(); ++i) {
         const int step = kSteps[i];
         const QString caption = (step > 0 ? QStringLiteral("+%1") : QStringLiteral("%1")).arg(step);
-        QPushButton* b = Button(box, caption, QStringLiteral("CIC Фильтр: ") + caption);
+        QPushButton* b = Button(box, caption, tr("CIC Фильтр: ") + caption);
         b->setMaximumWidth(44);
         steps_[i] = b;
         g->addWidget(b, 1 + static_cast<int>(i / 4), static_cast<int>(i % 4));
         connect(b, &QPushButton::clicked, this, [this, step] { Q_EMIT StepClicked(step); });
     }
-    g->addWidget(Label(box, QStringLiteral("Усиление")), 3, 0);
+    g->addWidget(Label(box, tr("Усиление")), 3, 0);
     g->addWidget(gain_, 3, 1, 1, 2);
     Stack({box});
     connect(response, &QPushButton::clicked, this, &CicPanel::ResponseAsked);

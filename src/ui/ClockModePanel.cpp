@@ -12,14 +12,14 @@ namespace gc::ui {
 
 ClockModePanel::ClockModePanel(QWidget* parent) : MainPanel(parent) {
     QGroupBox* box = Box();
-    clock_ = Edit(box, QStringLiteral("Тактовая частота"));
-    clockKilo_ = Readout(box, QStringLiteral("Тактовая частота, кГц"));
+    clock_ = Edit(box, tr("Тактовая частота"));
+    clockKilo_ = Readout(box, tr("Тактовая частота, кГц"));
     QLabel* modeLabel = nullptr;
-    mode_ = List(box, {}, QStringLiteral("Режим"), false, &modeLabel);
+    mode_ = List(box, {}, tr("Режим"), false, &modeLabel);
     auto* g = new QGridLayout(box);
-    g->addWidget(Label(box, QStringLiteral("Тактовая частота")), 0, 0);
+    g->addWidget(Label(box, tr("Тактовая частота")), 0, 0);
     g->addWidget(clock_, 0, 1);
-    g->addWidget(Label(box, QStringLiteral("Гц")), 0, 2);
+    g->addWidget(Label(box, tr("Гц")), 0, 2);
     g->addWidget(clockKilo_, 0, 3);
     g->addWidget(modeLabel, 1, 0);
     g->addWidget(mode_, 1, 1, 1, 2);

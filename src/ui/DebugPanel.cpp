@@ -3,6 +3,7 @@
 #include "filters/FilterGenerator.h"
 #include "ui/Accessibility.h"
 #include "ui/CommitEdit.h"
+#include "ui/CoreText.h"
 #include "ui/FieldText.h"
 #include "ui/PanelColour.h"
 
@@ -45,21 +46,21 @@ QWidget* DebugPanel::BuildGenerator() {
     auto* part = new QWidget(this);
     QStringList kinds;
     for (const char* k : kGeneratedFilterTypeNames)
-        kinds << QString::fromUtf8(k);
-    kind_ = List(part, kinds, QStringLiteral("Тип фильтра"));
+        kinds << CoreText(k);
+    kind_ = List(part, kinds, tr("Тип фильтра"));
     connect(kind_, &QComboBox::currentIndexChanged, this, &DebugPanel::Edited);
     n_ = Edit(part, QStringLiteral("N"));
     obkatka_ = new QCheckBox(QStringLiteral("O"), part);
     SetName(obkatka_, QStringLiteral("O"));
     connect(obkatka_, &QCheckBox::toggled, this, &DebugPanel::ObkatkaClicked);
-    deviation_ = Edit(part, QStringLiteral("Девиация"));
+    deviation_ = Edit(part, tr("Девиация"));
     for (size_t i = 0; i < 4; ++i)
         sums_[i] = Edit(part, QString::fromLatin1(kSums[i]));
-    chirp_ = new QCheckBox(QStringLiteral("ЛЧМ"), part);
-    SetName(chirp_, QStringLiteral("ЛЧМ"));
+    chirp_ = new QCheckBox(tr("ЛЧМ"), part);
+    SetName(chirp_, tr("ЛЧМ"));
     connect(chirp_, &QCheckBox::toggled, this, &DebugPanel::ChirpToggled);
     sckDiv_ = Edit(part, QStringLiteral("sck_div"));
-    scale_ = Edit(part, QStringLiteral("масштаб Fir"));
+    scale_ = Edit(part, tr("масштаб Fir"));
     connect(scale_, &CommitEdit::Committed, this, &DebugPanel::ScaleEntered);
     for (CommitEdit* e : {n_, deviation_, sums_[0], sums_[1], sums_[2], sums_[3], sckDiv_})
         connect(e, &CommitEdit::Committed, this, &DebugPanel::Edited);
@@ -70,7 +71,7 @@ QWidget* DebugPanel::BuildGenerator() {
     g->addWidget(n_, 1, 1);
     g->addWidget(obkatka_, 1, 2);
     g->addWidget(deviation_, 2, 0, 1, 2);
-    g->addWidget(Label(part, QStringLiteral("Гц")), 2, 2);
+    g->addWidget(Label(part, tr("Гц")), 2, 2);
     for (int i = 0; i < 4; ++i) {
         g->addWidget(Label(part, QString::fromLatin1(kSums[i])), 3 + i, 0);
         g->addWidget(sums_[static_cast<size_t>(i)], 3 + i, 1, 1, 2);
@@ -78,7 +79,7 @@ QWidget* DebugPanel::BuildGenerator() {
     g->addWidget(chirp_, 7, 0, 1, 3);
     g->addWidget(Label(part, QStringLiteral("sck_div")), 8, 0);
     g->addWidget(sckDiv_, 8, 1, 1, 2);
-    g->addWidget(Label(part, QStringLiteral("масштаб Fir")), 9, 0);
+    g->addWidget(Label(part, tr("масштаб Fir")), 9, 0);
     g->addWidget(scale_, 9, 1, 1, 2);
     g->addWidget(ActionButton(part, QStringLiteral("WriteFilter"), DebugAction::WriteFilter), 10, 0,
                  1, 3);
@@ -89,9 +90,9 @@ QWidget* DebugPanel::BuildGenerator() {
 
 QWidget* DebugPanel::BuildChipFiles() {
     auto* part = new QWidget(this);
-    order_ = Readout(part, QStringLiteral("Write *.prg: порядок"));
-    sequencing_ = Readout(part, QStringLiteral("Write *.prg: последовательность"));
-    comparison_ = Readout(part, QStringLiteral("Comp: различия"));
+    order_ = Readout(part, tr("Write *.prg: порядок"));
+    sequencing_ = Readout(part, tr("Write *.prg: последовательность"));
+    comparison_ = Readout(part, tr("Comp: различия"));
     auto* g = Grid(part);
     g->addWidget(ActionButton(part, QStringLiteral("Write *.tbl"), DebugAction::WriteTable), 0, 0,
                  1, 2);

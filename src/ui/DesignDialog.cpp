@@ -35,20 +35,20 @@ QString Number(double v) {
 }
 
 QString SymmetryText(bool symmetric) {
-    return symmetric ? QStringLiteral("симметричный") : QStringLiteral("несимметричный");
+    return symmetric ? TDesignDialog::tr("симметричный") : TDesignDialog::tr("несимметричный");
 }
 
 // What the main window's file panel will tell once the file is loaded, in words and colour.
 QString ColourText(FitColour colour) {
     switch (colour) {
     case FitColour::Red:
-        return QStringLiteral("будет усечён");
+        return TDesignDialog::tr("будет усечён");
     case FitColour::ButtonFace:
-        return QStringLiteral("наибольшая длина");
+        return TDesignDialog::tr("наибольшая длина");
     case FitColour::Yellow:
         break;
     }
-    return QStringLiteral("возможна большая длина");
+    return TDesignDialog::tr("возможна большая длина");
 }
 
 // The choices of the plan's output: index 0 a rate in Hz, 1 the total decimation.
@@ -70,18 +70,18 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
         e->setFixedWidth(110);
         return e;
     };
-    passEdit_ = field(QStringLiteral("Расчёт: полоса пропускания, Гц"));
-    stopEdit_ = field(QStringLiteral("Расчёт: полоса задерживания, Гц"));
-    rippleEdit_ = field(QStringLiteral("Расчёт: неравномерность, дБ"));
-    attenEdit_ = field(QStringLiteral("Расчёт: подавление, дБ"));
-    lengthEdit_ = field(QStringLiteral("Расчёт: длина"));
-    lengthEdit_->setPlaceholderText(QStringLiteral("авто"));
-    compensationBox_ = new QCheckBox(QStringLiteral("Компенсация CIC"), this);
-    SetName(compensationBox_, QStringLiteral("Расчёт: компенсация CIC"));
-    calculateButton_ = new QPushButton(QStringLiteral("Рассчитать"), this);
-    SetName(calculateButton_, QStringLiteral("Расчёт: Рассчитать"));
-    saveButton_ = new QPushButton(QStringLiteral("Сохранить"), this);
-    SetName(saveButton_, QStringLiteral("Расчёт: Сохранить"));
+    passEdit_ = field(tr("Расчёт: полоса пропускания, Гц"));
+    stopEdit_ = field(tr("Расчёт: полоса задерживания, Гц"));
+    rippleEdit_ = field(tr("Расчёт: неравномерность, дБ"));
+    attenEdit_ = field(tr("Расчёт: подавление, дБ"));
+    lengthEdit_ = field(tr("Расчёт: длина"));
+    lengthEdit_->setPlaceholderText(tr("авто"));
+    compensationBox_ = new QCheckBox(tr("Компенсация CIC"), this);
+    SetName(compensationBox_, tr("Расчёт: компенсация CIC"));
+    calculateButton_ = new QPushButton(tr("Рассчитать"), this);
+    SetName(calculateButton_, tr("Расчёт: Рассчитать"));
+    saveButton_ = new QPushButton(tr("Сохранить"), this);
+    SetName(saveButton_, tr("Расчёт: Сохранить"));
     // Enter in a field designs; it never saves.
     calculateButton_->setDefault(true);
     saveButton_->setAutoDefault(false);
@@ -93,27 +93,26 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
         p->setFixedWidth(180);
         return p;
     };
-    lengthPanel_ = panel(QStringLiteral("Расчёт: длина фильтра"));
-    symmetryPanel_ = panel(QStringLiteral("Расчёт: симметрия"));
-    ripplePanel_ = panel(QStringLiteral("Расчёт: неравномерность в полосе, дБ"));
-    attenPanel_ = panel(QStringLiteral("Расчёт: подавление, дБ (достигнуто)"));
-    colourPanel_ = panel(QStringLiteral("Расчёт: цвет"));
-    messagePanel_ = MakePanel(this, QStringLiteral("Расчёт: сообщение"));
+    lengthPanel_ = panel(tr("Расчёт: длина фильтра"));
+    symmetryPanel_ = panel(tr("Расчёт: симметрия"));
+    ripplePanel_ = panel(tr("Расчёт: неравномерность в полосе, дБ"));
+    attenPanel_ = panel(tr("Расчёт: подавление, дБ (достигнуто)"));
+    colourPanel_ = panel(tr("Расчёт: цвет"));
+    messagePanel_ = MakePanel(this, tr("Расчёт: сообщение"));
     {
         QPalette p = messagePanel_->palette();
         p.setColor(QPalette::Text, Qt::red);
         messagePanel_->setPalette(p);
     }
 
-    auto* goalBox = new QGroupBox(QStringLiteral("Требования"), this);
+    auto* goalBox = new QGroupBox(tr("Требования"), this);
     auto* sg = new QGridLayout(goalBox);
     int row = 0;
     for (const auto& [caption, edit] :
-         {std::pair{QStringLiteral("Полоса пропускания, Гц"), passEdit_},
-          std::pair{QStringLiteral("Полоса задерживания, Гц"), stopEdit_},
-          std::pair{QStringLiteral("Неравномерность, дБ"), rippleEdit_},
-          std::pair{QStringLiteral("Подавление, дБ"), attenEdit_},
-          std::pair{QStringLiteral("Длина"), lengthEdit_}}) {
+         {std::pair{tr("Полоса пропускания, Гц"), passEdit_},
+          std::pair{tr("Полоса задерживания, Гц"), stopEdit_},
+          std::pair{tr("Неравномерность, дБ"), rippleEdit_},
+          std::pair{tr("Подавление, дБ"), attenEdit_}, std::pair{tr("Длина"), lengthEdit_}}) {
         auto* label = new QLabel(caption, goalBox);
         label->setBuddy(edit);
         sg->addWidget(label, row, 0);
@@ -126,15 +125,13 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     buttons->addWidget(saveButton_);
     sg->addLayout(buttons, row, 0, 1, 2);
 
-    auto* resultBox = new QGroupBox(QStringLiteral("Результат"), this);
+    auto* resultBox = new QGroupBox(tr("Результат"), this);
     auto* rg = new QGridLayout(resultBox);
     row = 0;
     for (const auto& [caption, p] :
-         {std::pair{QStringLiteral("Длина фильтра"), lengthPanel_},
-          std::pair{QStringLiteral("Симметрия"), symmetryPanel_},
-          std::pair{QStringLiteral("Неравномерность в полосе, дБ"), ripplePanel_},
-          std::pair{QStringLiteral("Подавление, дБ"), attenPanel_},
-          std::pair{QStringLiteral("Цвет"), colourPanel_}}) {
+         {std::pair{tr("Длина фильтра"), lengthPanel_}, std::pair{tr("Симметрия"), symmetryPanel_},
+          std::pair{tr("Неравномерность в полосе, дБ"), ripplePanel_},
+          std::pair{tr("Подавление, дБ"), attenPanel_}, std::pair{tr("Цвет"), colourPanel_}}) {
         rg->addWidget(new QLabel(caption, resultBox), row, 0);
         rg->addWidget(p, row, 1);
         ++row;
@@ -146,25 +143,25 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
 
     // Planning: the same band requirement, an output rate or decimation instead of a length.
     planningBox_ = new QCheckBox(tr("Подобрать децимации"), this);
-    SetName(planningBox_, QStringLiteral("Расчёт: подобрать децимации"));
+    SetName(planningBox_, tr("Расчёт: подобрать децимации"));
     sg->addWidget(planningBox_, sg->rowCount(), 0, 1, 2);
     planGroup_ = new QGroupBox(tr("Подбор децимаций"), this);
-    SetName(planGroup_, QStringLiteral("Подбор децимаций"));
+    SetName(planGroup_, tr("Подбор децимаций"));
     rateKindList_ = new QComboBox(planGroup_);
     rateKindList_->addItem(tr("Выходная частота, Гц"));
     rateKindList_->addItem(tr("Децимация N"));
-    AttachBuddy(rateKindList_, QStringLiteral("Подбор: задание выхода"));
+    AttachBuddy(rateKindList_, tr("Подбор: задание выхода"));
     rateEdit_ = new QLineEdit(planGroup_);
-    SetName(rateEdit_, QStringLiteral("Подбор: частота или децимация"));
+    SetName(rateEdit_, tr("Подбор: частота или децимация"));
     rateEdit_->setFixedWidth(110);
     planButton_ = new QPushButton(tr("Подобрать"), planGroup_);
-    SetName(planButton_, QStringLiteral("Подбор: Подобрать"));
+    SetName(planButton_, tr("Подбор: Подобрать"));
     planButton_->setAutoDefault(false);
     applyButton_ = new QPushButton(tr("Применить"), planGroup_);
-    SetName(applyButton_, QStringLiteral("Подбор: Применить"));
+    SetName(applyButton_, tr("Подбор: Применить"));
     applyButton_->setAutoDefault(false);
     planTable_ = new QTableWidget(0, ColMeets + 1, planGroup_);
-    SetName(planTable_, QStringLiteral("Подбор: планы"));
+    SetName(planTable_, tr("Подбор: планы"));
     planTable_->setHorizontalHeaderLabels({tr("Режим"), tr("CIC R"), tr("FIR D"), tr("Отводов"),
                                            tr("Неравн., дБ"), tr("Подавл., дБ"),
                                            tr("Наложение, дБ"), tr("Требования")});
@@ -174,9 +171,9 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     planTable_->verticalHeader()->hide();
     planTable_->horizontalHeader()->setStretchLastSection(true);
     planTable_->setFixedHeight(170);
-    planMessagePanel_ = MakePanel(planGroup_, QStringLiteral("Подбор: сообщение"));
+    planMessagePanel_ = MakePanel(planGroup_, tr("Подбор: сообщение"));
     planPlot_ = new DesignPlot(this);
-    SetName(planPlot_, QStringLiteral("Подбор: АЧХ канала"));
+    SetName(planPlot_, tr("Подбор: АЧХ канала"));
 
     auto* planRow = new QHBoxLayout();
     planRow->addWidget(rateKindList_);
@@ -260,7 +257,7 @@ void TDesignDialog::Open() {
 
 void TDesignDialog::Refresh() {
     const DesignedFor now = Selected();
-    setWindowTitle(QStringLiteral("Расчёт фильтра PFIR, канал %1").arg(QChar('A' + now.channel)));
+    setWindowTitle(tr("Расчёт фильтра PFIR, канал %1").arg(QChar('A' + now.channel)));
     setAccessibleName(windowTitle());
     // The engineer's edges stay while the channel does; another channel starts from its own.
     if (filledFor_ != now.channel) FillDefaults(now.channel);
@@ -348,12 +345,12 @@ void TDesignDialog::Save() {
     // The channel may have changed since the design; then it is dropped and nothing is saved.
     Refresh();
     if (!result_.ok() || !(designedFor_ == Selected())) return;
-    const QString path = dialogs_.SaveFile(
-        this, QStringLiteral("Сохранить"), QString::fromStdString(ws_.FiltersDir().string()),
-        QStringLiteral("PFIR5016 (*.taps)"), QStringLiteral("taps"));
+    const QString path =
+        dialogs_.SaveFile(this, tr("Сохранить"), QString::fromStdString(ws_.FiltersDir().string()),
+                          QStringLiteral("PFIR5016 (*.taps)"), QStringLiteral("taps"));
     if (path.isEmpty()) return;
     if (WriteDesignedTaps(result_, path.toStdString()) != 1) {
-        dialogs_.Error(this, QStringLiteral("Файл %1 не записан").arg(path));
+        dialogs_.Error(this, tr("Файл %1 не записан").arg(path));
         return;
     }
     Q_EMIT FileWritten(path);
@@ -369,8 +366,8 @@ void TDesignDialog::ShowPlanning(bool planning) {
     legend_->setText(
         planning ? tr("МГц, дБ. Синий — весь канал выбранного плана до половины тактовой "
                       "частоты; закрашены полосы, которые сворачиваются в полосу пропускания")
-                 : QStringLiteral("МГц, дБ. Чёрный — текущий фильтр канала, синий — расчёт, "
-                                  "серый пунктир — расчёт без квантования"));
+                 : tr("МГц, дБ. Чёрный — текущий фильтр канала, синий — расчёт, "
+                      "серый пунктир — расчёт без квантования"));
 }
 
 void TDesignDialog::FindPlans() {

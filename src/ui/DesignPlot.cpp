@@ -33,7 +33,7 @@ QPolygon Polyline(const std::vector<int32_t>& rows) {
 DesignPlot::DesignPlot(QWidget* parent) : QWidget(parent) {
     setFixedSize(kLeftMargin + preview_.width + kRightMargin,
                  kTopMargin + preview_.height + kBottomMargin);
-    SetName(this, QStringLiteral("Расчёт: АЧХ"));
+    SetName(this, tr("Расчёт: АЧХ"));
 }
 
 void DesignPlot::SetPreview(DesignPreview preview) {

@@ -7,6 +7,7 @@
 #include "ui/ChannelsPanel.h"
 #include "ui/CicPanel.h"
 #include "ui/ClockModePanel.h"
+#include "ui/CoreText.h"
 #include "ui/DebugPanel.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldText.h"
@@ -44,7 +45,7 @@ QString Text(const std::string& s) {
 
 // "<what> <path> не записан: <why>" for the error box.
 QString NotWritten(const QString& what, const std::filesystem::path& path, const std::string& why) {
-    return QStringLiteral("%1 %2 не записан: %3").arg(what, Text(path.string()), Text(why));
+    return TGForm::tr("%1 %2 не записан: %3").arg(what, Text(path.string()), CoreText(why));
 }
 
 QPushButton* TopButton(const QString& caption, QWidget* parent) {
@@ -60,19 +61,19 @@ QPushButton* TopButton(const QString& caption, QWidget* parent) {
 
 TGForm::TGForm(Workspace& ws, Dialogs& dialogs, Configurator& windows)
     : QWidget(nullptr), ws_(ws), dialogs_(dialogs), windows_(windows) {
-    setWindowTitle(QStringLiteral("Конфигуратор DDC GC5016"));
+    setWindowTitle(tr("Конфигуратор DDC GC5016"));
 
     // The top row: help, the two file actions and the configuration's name.
     auto* top = new QHBoxLayout;
-    QPushButton* info = TopButton(QStringLiteral("Справка"), this);
-    QPushButton* read = TopButton(QStringLiteral("Считать"), this);
-    QPushButton* write = TopButton(QStringLiteral("Записать"), this);
-    configPanel_ = MakePanel(this, QStringLiteral("Конфигурация"));
+    QPushButton* info = TopButton(tr("Справка"), this);
+    QPushButton* read = TopButton(tr("Считать"), this);
+    QPushButton* write = TopButton(tr("Записать"), this);
+    configPanel_ = MakePanel(this, tr("Конфигурация"));
     configPanel_->setMinimumWidth(200);
     for (QPushButton* b : {info, read, write})
         top->addWidget(b);
     top->addSpacing(20);
-    top->addWidget(new QLabel(QStringLiteral("Конфигурация:"), this));
+    top->addWidget(new QLabel(tr("Конфигурация:"), this));
     top->addWidget(configPanel_);
     top->addStretch(1);
     connect(info, &QPushButton::clicked, this, [this] { windows_.ShowInfo(); });
@@ -85,7 +86,7 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs, Configurator& windows)
     cic_ = new CicPanel(this);
     pfir_ = new PfirPanel(this);
     output_ = new OutputPanel(this);
-    auto* plotBox = new QGroupBox(QStringLiteral("АЧХ канала"), this);
+    auto* plotBox = new QGroupBox(tr("АЧХ канала"), this);
     plot_ = new MainPlotPanel(ws_, dialogs_, plotBox);
     (new QVBoxLayout(plotBox))->addWidget(plot_);
     debug_ = new DebugPanel(this);
@@ -113,7 +114,7 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs, Configurator& windows)
     outer->addLayout(top);
     outer->addLayout(body);
     outer->addStretch(1);
-    status_ = MakePanel(this, QStringLiteral("Состояние"));
+    status_ = MakePanel(this, tr("Состояние"));
     outer->addWidget(status_);
     resize(kDebugWidth, sizeHint().height());
     ConnectPanels();
@@ -345,7 +346,7 @@ void TGForm::ShowShiftError(bool refused) {
 
 void TGForm::ApplyModule() {
     const ModuleInfo& module = ModuleOf(ws_.moduleType);
-    setWindowTitle(QStringLiteral("Конфигуратор DDC GC5016 для ") + QString::fromUtf8(module.name));
+    setWindowTitle(tr("Конфигуратор DDC GC5016 для ") + QString::fromUtf8(module.name));
     channels_->SetModule(module);
     clockMode_->SetModes(module);
 }
@@ -376,9 +377,8 @@ void TGForm::FormClose() {
 // ---------------------------------------------------------------- "Считать", "Записать", "Файл"
 
 void TGForm::ReadSettings() {
-    const QString path =
-        dialogs_.OpenFile(this, QStringLiteral("Считать"), Text(ws_.ConfigsDir().string()),
-                          QStringLiteral("RO5016Vorl (*.lab)"));
+    const QString path = dialogs_.OpenFile(this, tr("Считать"), Text(ws_.ConfigsDir().string()),
+                                           QStringLiteral("RO5016Vorl (*.lab)"));
     if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ReadResult r = ReadConfiguration(ws_, path.toStdString());
@@ -400,7 +400,7 @@ void TGForm::WriteSettings() {
         return;
     }
     const QString path =
-        dialogs_.SaveFile(this, QStringLiteral("Записать"), Text(ws_.ConfigsDir().string()),
+        dialogs_.SaveFile(this, tr("Записать"), Text(ws_.ConfigsDir().string()),
                           QStringLiteral("RO5016Vor (*.lab)"), QStringLiteral("lab"));
     if (path.isEmpty()) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -408,18 +408,16 @@ void TGForm::WriteSettings() {
     QApplication::restoreOverrideCursor();
     QStringList failures;
     if (!r.settingsWritten)
-        failures << NotWritten(QStringLiteral("Файл настроек"), path.toStdString(),
-                               r.settingsError);
+        failures << NotWritten(tr("Файл настроек"), path.toStdString(), r.settingsError);
     if (!r.programWritten)
-        failures << NotWritten(QStringLiteral("Файл программы"), r.programPath, r.programError);
+        failures << NotWritten(tr("Файл программы"), r.programPath, r.programError);
     if (!failures.isEmpty()) dialogs_.Error(this, failures.join(QLatin1Char('\n')));
     RefreshMainWindow();
 }
 
 void TGForm::ChooseFile() {
-    const QString path =
-        dialogs_.OpenFile(this, QStringLiteral("Файл"), Text(ws_.FiltersDir().string()),
-                          QStringLiteral("PFIR5016 (*.taps)"));
+    const QString path = dialogs_.OpenFile(this, tr("Файл"), Text(ws_.FiltersDir().string()),
+                                           QStringLiteral("PFIR5016 (*.taps)"));
     if (path.isEmpty()) return;
     LoadChosenFile(path.toStdString());
 }
@@ -500,7 +498,7 @@ void TGForm::CompareWithFile() {
 void TGForm::WriteTable() {
     const std::filesystem::path table = ws_.workDir / "exper.tbl";
     if (!WriteRegisterTableOf(ws_, table))
-        dialogs_.Error(this, NotWritten(QStringLiteral("Файл"), table, WriteFailureReason(table)));
+        dialogs_.Error(this, NotWritten(tr("Файл"), table, WriteFailureReason(table)));
 }
 
 void TGForm::ReadTable() {
@@ -509,7 +507,7 @@ void TGForm::ReadTable() {
                           QStringLiteral("GraychipTbl (*.tbl)"));
     if (path.isEmpty()) return;
     if (!ReadRegisterTableIntoSettings(ws_, path.toStdString())) {
-        dialogs_.Error(this, QStringLiteral("Файл %1 не может быть прочитан").arg(path));
+        dialogs_.Error(this, tr("Файл %1 не может быть прочитан").arg(path));
         return;
     }
     RefreshMainWindow();
@@ -518,8 +516,8 @@ void TGForm::ReadTable() {
 
 void TGForm::RunWithTool(const std::function<void()>& work) {
     // The tool runs to its end while the window waits; it says so rather than look hung.
-    status_->setText(QStringLiteral("Выполняется cmd5016.exe workcmd в %1 …")
-                         .arg(Text(ToolFolder(ws_.workDir).string())));
+    status_->setText(
+        tr("Выполняется cmd5016.exe workcmd в %1 …").arg(Text(ToolFolder(ws_.workDir).string())));
     QApplication::setOverrideCursor(Qt::WaitCursor);
     status_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
@@ -543,12 +541,10 @@ void TGForm::Gc101ToPrg() {
     const std::filesystem::path prg = Gc101ProgramPath(ws_, picked);
     const Gc101ConversionResult r = ConvertGc101ToProgramFile(ws_, picked, prg);
     if (r.linesRead < 0)
-        dialogs_.Error(
-            this,
-            QStringLiteral("Файл %1 не может быть прочитан; файл программы не записан").arg(path));
-    else if (!r.written)
         dialogs_.Error(this,
-                       NotWritten(QStringLiteral("Файл программы"), prg, WriteFailureReason(prg)));
+                       tr("Файл %1 не может быть прочитан; файл программы не записан").arg(path));
+    else if (!r.written)
+        dialogs_.Error(this, NotWritten(tr("Файл программы"), prg, WriteFailureReason(prg)));
 }
 
 void TGForm::WriteFilter() {
@@ -562,12 +558,12 @@ void TGForm::WriteFilter() {
     inputs.n = n;
     const FilterGenerationResult r = GenerateFilterFiles(path.toStdString(), inputs);
     if (!r.refusal.empty()) {
-        dialogs_.Error(this, Text(r.refusal));
+        dialogs_.Error(this, CoreText(r.refusal));
         return;
     }
     if (!r.written && !r.files.empty())
-        dialogs_.Error(this, NotWritten(QStringLiteral("Файл"), r.files.front(),
-                                        WriteFailureReason(r.files.front())));
+        dialogs_.Error(
+            this, NotWritten(tr("Файл"), r.files.front(), WriteFailureReason(r.files.front())));
     if (r.chirp) {
         // The sums come as II, QQ, I, Q; the fields stand as I, Q, II, QQ.
         const auto sums = r.chirp->SumTexts();

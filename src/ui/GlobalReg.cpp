@@ -1,9 +1,12 @@
 #include "ui/GlobalReg.h"
 
+#include <QCoreApplication>
+
 namespace gc::ui {
 
 TGlobalReg::TGlobalReg(Workspace& ws, Dialogs& d)
-    : RegisterEditor(ws, d, QStringLiteral("Глобальные регистры")) {
+    : RegisterEditor(ws, d,
+                     QCoreApplication::translate("gc::ui::TGlobalReg", "Глобальные регистры")) {
     AddChipRows({W("en_ck_loss"),    W("pwr_dwn_fir_A"),  W("pwr_dwn_fir_B"),  W("pwr_dwn_fir_C"),
                  W("pwr_dwn_fir_D"), W("pwr_dwn_cic_AB"), W("pwr_dwn_cic_CD"), W("master_reset"),
                  W("soB_sync"),      W("one_shot"),       W("page"),           W("en_AO"),

@@ -10,22 +10,21 @@ namespace gc::ui {
 
 TInfo::TInfo()
     : QDialog(nullptr, Qt::Dialog | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    setWindowTitle(QStringLiteral("О программе"));
-    SetName(this, QStringLiteral("О программе"));
+    setWindowTitle(tr("О программе"));
+    SetName(this, tr("О программе"));
     auto* layout = new QVBoxLayout(this);
-    const QStringList lines{
-        QStringLiteral("Программа для конфигурирования  микросхемы "),
-        QStringLiteral("GC5016 фирмы Texas Instruments"),
-        QStringLiteral("(четырёхканальный цифровой преобразователь с понижением частоты)"),
-        QStringLiteral("Разработка: группа конфигуратора GC5016"),
-        QStringLiteral("Вопросы и замечания: через трекер проекта")};
+    const QStringList lines{tr("Программа для конфигурирования  микросхемы "),
+                            tr("GC5016 фирмы Texas Instruments"),
+                            tr("(четырёхканальный цифровой преобразователь с понижением частоты)"),
+                            tr("Разработка: группа конфигуратора GC5016"),
+                            tr("Вопросы и замечания: через трекер проекта")};
     for (const QString& text : lines) {
         auto* label = new QLabel(text, this);
         label->setAlignment(Qt::AlignHCenter);
         layout->addWidget(label);
     }
-    auto* ok = new QPushButton(QStringLiteral("ОК"), this);
-    SetName(ok, QStringLiteral("ОК"));
+    auto* ok = new QPushButton(tr("ОК"), this);
+    SetName(ok, tr("ОК"));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }

@@ -1,6 +1,7 @@
 #include "ui/LengthPanels.h"
 
 #include "ui/Accessibility.h"
+#include "ui/CoreText.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -29,7 +30,7 @@ QFrame* MakeInfoFrame(QWidget* parent) {
 }
 
 QLabel* Plain(const char* text, QWidget* parent) {
-    return new QLabel(QString::fromUtf8(text), parent);
+    return new QLabel(CoreText(text), parent);
 }
 
 void SetTextColour(QLabel* label, const QColor& colour) {
@@ -68,12 +69,13 @@ LengthPanels::LengthPanels(QWidget* parent) : QWidget(parent) {
     grid->addWidget(Plain(kLengthHeading2, table), 3, 0, 1, 3, Qt::AlignHCenter);
     grid->addWidget(Plain(kLengthColumnAsymmetric, table), 4, 0, Qt::AlignHCenter);
     grid->addWidget(Plain(kLengthColumnSymmetric, table), 4, 1, 1, 2, Qt::AlignHCenter);
-    const std::array<const char*, 3> names{
-        "Длины: несимметричные ", "Длины: симметричные нечётные ", "Длины: симметричные чётные "};
+    const std::array<const char*, 3> names{QT_TR_NOOP("Длины: несимметричные "),
+                                           QT_TR_NOOP("Длины: симметричные нечётные "),
+                                           QT_TR_NOOP("Длины: симметричные чётные ")};
     for (int k = 0; k < kLengthRows; ++k)
         for (int col = 0; col < 3; ++col) {
-            QLineEdit* cell = MakePanel(table, QString::fromUtf8(names[static_cast<size_t>(col)]) +
-                                                   QString::number(k + 1));
+            QLineEdit* cell =
+                MakePanel(table, tr(names[static_cast<size_t>(col)]) + QString::number(k + 1));
             cell->setAlignment(Qt::AlignHCenter);
             cell->setFixedWidth(60);
             cells_[static_cast<size_t>(k)][static_cast<size_t>(col)] = cell;
@@ -124,19 +126,19 @@ LengthPanels::LengthPanels(QWidget* parent) : QWidget(parent) {
 }
 
 void LengthPanels::Show(const LengthTable& table, const LengthVerdict& verdict) {
-    cicDec_->setText(QString::fromStdString(table.cicDecText));
-    firDec_->setText(QString::fromStdString(table.firDecText));
+    cicDec_->setText(CoreText(table.cicDecText));
+    firDec_->setText(CoreText(table.firDecText));
     for (size_t k = 0; k < cells_.size(); ++k)
         for (size_t col = 0; col < 3; ++col)
             cells_[k][col]->setText(QString::fromStdString(table.cells[k][col]));
-    filterKind_->setText(QString::fromStdString(verdict.filterKindText));
-    length_->setText(QString::fromStdString(verdict.lengthText));
+    filterKind_->setText(CoreText(verdict.filterKindText));
+    length_->setText(CoreText(verdict.lengthText));
     for (size_t k = 0; k < messages_.size(); ++k) {
-        messages_[k]->setText(QString::fromStdString(verdict.messages[k].text));
+        messages_[k]->setText(CoreText(verdict.messages[k].text));
         SetTextColour(messages_[k], verdict.messages[k].red ? Qt::red : Qt::black);
     }
     for (size_t k = 0; k < sentence_.size(); ++k)
-        sentence_[k]->setText(QString::fromStdString(verdict.sentence[k]));
+        sentence_[k]->setText(CoreText(verdict.sentence[k]));
 }
 
 QString LengthPanels::CellText(int row, int column) const {

@@ -91,7 +91,7 @@ void SetIndexQuietly(QComboBox* list, int index) {
 }
 
 QString Kilo(double hz) {
-    return Fixed(hz / 1000.0, 8, 3) + QStringLiteral(" кГц");
+    return Fixed(hz / 1000.0, 8, 3) + MainPanel::tr(" кГц");
 }
 
 } // namespace gc::ui

@@ -1,5 +1,6 @@
 #include "ui/MainPlotPanel.h"
 
+#include "ui/CoreText.h"
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
 
@@ -11,11 +12,11 @@ namespace gc::ui {
 MainPlotPanel::MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), ws_(ws), dialogs_(dialogs) {
     PlotPanelSetup setup;
-    setup.caption = QString::fromUtf8(kMainPlotCaption);
+    setup.caption = CoreText(kMainPlotCaption);
     setup.kind = PlotKind::Main;
     setup.areaWidth = 257;
     setup.verticalRow = true;
-    setup.frequencyUnit = QStringLiteral("кГц");
+    setup.frequencyUnit = tr("кГц");
     plot_ = new PlotPanel(setup, dialogs_, this);
     plot_->makeView = [this](PlotState& state) {
         const auto c = static_cast<size_t>(ws_.Channel());

@@ -1,6 +1,7 @@
 #include "ui/MessageWindow.h"
 
 #include "ui/Accessibility.h"
+#include "ui/CoreText.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -37,7 +38,7 @@ MessageWindow::MessageWindow(const QString& caption, int lineCount, bool darkRed
 
 void MessageWindow::SetLines(const std::vector<std::string>& lines) {
     for (size_t i = 0; i < labels_.size(); ++i)
-        labels_[i]->setText(i < lines.size() ? QString::fromStdString(lines[i]) : QString());
+        labels_[i]->setText(i < lines.size() ? CoreText(lines[i]) : QString());
     adjustSize();
 }
 

@@ -10,20 +10,20 @@ namespace gc::ui {
 
 NcoPanel::NcoPanel(QWidget* parent) : MainPanel(parent) {
     QGroupBox* box = Box(QStringLiteral("NCO"));
-    frequency_ = Edit(box, QStringLiteral("NCO: Частота"));
-    frequencyKilo_ = Readout(box, QStringLiteral("NCO: Частота, кГц"));
-    phase_ = Edit(box, QStringLiteral("NCO: Фаза"));
-    QLineEdit* mixerGain = Readout(box, QStringLiteral("NCO: Усиление"));
+    frequency_ = Edit(box, tr("NCO: Частота"));
+    frequencyKilo_ = Readout(box, tr("NCO: Частота, кГц"));
+    phase_ = Edit(box, tr("NCO: Фаза"));
+    QLineEdit* mixerGain = Readout(box, tr("NCO: Усиление"));
     mixerGain->setText(QStringLiteral("0.5"));
     auto* g = new QGridLayout(box);
-    g->addWidget(Label(box, QStringLiteral("Частота")), 0, 0);
+    g->addWidget(Label(box, tr("Частота")), 0, 0);
     g->addWidget(frequency_, 0, 1);
-    g->addWidget(Label(box, QStringLiteral("Гц")), 0, 2);
+    g->addWidget(Label(box, tr("Гц")), 0, 2);
     g->addWidget(frequencyKilo_, 0, 3);
-    g->addWidget(Label(box, QStringLiteral("Фаза ")), 1, 0);
+    g->addWidget(Label(box, tr("Фаза ")), 1, 0);
     g->addWidget(phase_, 1, 1);
-    g->addWidget(Label(box, QStringLiteral("рад")), 1, 2);
-    g->addWidget(Label(box, QStringLiteral("Усиление")), 2, 0);
+    g->addWidget(Label(box, tr("рад")), 1, 2);
+    g->addWidget(Label(box, tr("Усиление")), 2, 0);
     g->addWidget(mixerGain, 2, 1);
     Stack({box});
     connect(frequency_, &CommitEdit::Committed, this, &NcoPanel::Edited);

@@ -9,16 +9,16 @@
 namespace gc::ui {
 
 OutputPanel::OutputPanel(QWidget* parent) : MainPanel(parent) {
-    QGroupBox* box = Box(QStringLiteral("Выходные параметры"));
-    rate_ = Readout(box, QStringLiteral("Выходная частота"), true);
-    gain_ = Edit(box, QStringLiteral("Выходные параметры: Усиление"));
-    overallGain_ = Readout(box, QStringLiteral("Общее усиление"), true);
+    QGroupBox* box = Box(tr("Выходные параметры"));
+    rate_ = Readout(box, tr("Выходная частота"), true);
+    gain_ = Edit(box, tr("Выходные параметры: Усиление"));
+    overallGain_ = Readout(box, tr("Общее усиление"), true);
     auto* g = new QGridLayout(box);
-    g->addWidget(Label(box, QStringLiteral("Выходная частота")), 0, 0);
+    g->addWidget(Label(box, tr("Выходная частота")), 0, 0);
     g->addWidget(rate_, 0, 1);
-    g->addWidget(Label(box, QStringLiteral("Усиление")), 1, 0);
+    g->addWidget(Label(box, tr("Усиление")), 1, 0);
     g->addWidget(gain_, 1, 1);
-    g->addWidget(Label(box, QStringLiteral("Общее усиление")), 2, 0);
+    g->addWidget(Label(box, tr("Общее усиление")), 2, 0);
     g->addWidget(overallGain_, 2, 1);
     Stack({box});
     connect(gain_, &CommitEdit::Committed, this, &OutputPanel::GainEntered);

@@ -33,8 +33,8 @@ TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
                        ComputeLengthVerdict(s.ModeOfInput, s.CicDec[c], s.FirDec[c], f.FileTapCount,
                                             f.summary.symmetric != 0));
     };
-    designButton_ = new QPushButton(QStringLiteral("Расчёт…"), this);
-    SetName(designButton_, QStringLiteral("PFIR Фильтр: Расчёт…"));
+    designButton_ = new QPushButton(tr("Расчёт…"), this);
+    SetName(designButton_, tr("PFIR Фильтр: Расчёт…"));
     design_ = new TDesignDialog(ws_, dialogs_, this);
     connect(designButton_, &QPushButton::clicked, design_, &TDesignDialog::Open);
     connect(design_, &TDesignDialog::FileWritten, this, &TPFIRForm::CoefficientFileWritten);

@@ -13,29 +13,28 @@
 namespace gc::ui {
 
 PfirPanel::PfirPanel(QWidget* parent) : MainPanel(parent) {
-    QGroupBox* box = Box(QStringLiteral("PFIR Фильтр"));
-    QPushButton* response = Button(box, QStringLiteral("АЧХ"), QStringLiteral("PFIR Фильтр: АЧХ"));
-    decimation_ = List(box, {"1", "2", "3", "4", "5", "6", "7", "8"},
-                       QStringLiteral("PFIR Фильтр: Децимация"));
-    manualShift_ = Edit(box, QStringLiteral("Ручной сдвиг"), true);
+    QGroupBox* box = Box(tr("PFIR Фильтр"));
+    QPushButton* response = Button(box, tr("АЧХ"), tr("PFIR Фильтр: АЧХ"));
+    decimation_ = List(box, {"1", "2", "3", "4", "5", "6", "7", "8"}, tr("PFIR Фильтр: Децимация"));
+    manualShift_ = Edit(box, tr("Ручной сдвиг"), true);
     manualShift_->setMaximumWidth(50);
     shift_ = new QLineEdit(box);
     SetName(shift_, QStringLiteral("Shift"));
     shift_->setEnabled(false);
     shift_->setMaximumWidth(50);
     DebugOnly(shift_);
-    gain_ = Readout(box, QStringLiteral("PFIR Фильтр: Усиление"), true);
-    QPushButton* file = Button(box, QStringLiteral("Файл"), QStringLiteral("PFIR Фильтр: Файл"));
-    fileName_ = Readout(box, QStringLiteral("PFIR Фильтр: имя файла"), true);
+    gain_ = Readout(box, tr("PFIR Фильтр: Усиление"), true);
+    QPushButton* file = Button(box, tr("Файл"), tr("PFIR Фильтр: Файл"));
+    fileName_ = Readout(box, tr("PFIR Фильтр: имя файла"), true);
     fileName_->setMinimumWidth(150);
     auto* g = new QGridLayout(box);
     g->addWidget(response, 0, 0);
-    g->addWidget(Label(box, QStringLiteral("Децимация")), 0, 1);
+    g->addWidget(Label(box, tr("Децимация")), 0, 1);
     g->addWidget(decimation_, 0, 2);
     g->addWidget(manualShift_, 0, 3);
     g->addWidget(Label(box, QStringLiteral("Shift"), true), 1, 2, Qt::AlignRight);
     g->addWidget(shift_, 1, 3);
-    g->addWidget(Label(box, QStringLiteral("Усиление")), 1, 0);
+    g->addWidget(Label(box, tr("Усиление")), 1, 0);
     g->addWidget(gain_, 1, 1);
     g->addWidget(file, 2, 0);
     g->addWidget(fileName_, 2, 1, 1, 3);

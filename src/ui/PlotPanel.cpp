@@ -71,10 +71,9 @@ PlotPanel::PlotPanel(const PlotPanelSetup& setup, Dialogs& dialogs, QWidget* par
             MakeLabel(group_, QString(), 0, kAreaTop + 40 * static_cast<int>(k) - kLabelHeight / 2,
                       kLeft - 4, Qt::AlignRight | Qt::AlignVCenter);
     // Units of the axes: dB over the level labels, MHz under the left edge of the area.
-    normalOnly_.push_back(MakeLabel(group_, QStringLiteral("дБ"), 0, 18, kLeft - 4,
-                                    Qt::AlignRight | Qt::AlignVCenter));
     normalOnly_.push_back(
-        MakeLabel(group_, QStringLiteral("МГц"), kLeft, kAreaTop + kPlotHeight + 4, 36));
+        MakeLabel(group_, tr("дБ"), 0, 18, kLeft - 4, Qt::AlignRight | Qt::AlignVCenter));
+    normalOnly_.push_back(MakeLabel(group_, tr("МГц"), kLeft, kAreaTop + kPlotHeight + 4, 36));
     area_ = new PlotArea(areaWidth, group_);
     area_->move(kLeft, kAreaTop);
     SetName(area_, caption);
@@ -83,12 +82,12 @@ PlotPanel::PlotPanel(const PlotPanelSetup& setup, Dialogs& dialogs, QWidget* par
     int y = kGroupHeight + 4;
     AddButton(QStringLiteral("<"), QStringLiteral("<"), kLeft, y, 26);
     AddButton(QStringLiteral(">"), QStringLiteral(">"), kLeft + 28, y, 26);
-    frequencyReadout_ = MakePanel(this, caption + QStringLiteral(": частота"));
+    frequencyReadout_ = MakePanel(this, caption + tr(": частота"));
     frequencyReadout_->setGeometry(kLeft + 60, y, 84, kRowHeight);
     auto* frequencyUnit = MakeLabel(this, setup_.frequencyUnit, kLeft + 146, y + 5, 32);
-    levelReadout_ = MakePanel(this, caption + QStringLiteral(": уровень"));
+    levelReadout_ = MakePanel(this, caption + tr(": уровень"));
     levelReadout_->setGeometry(kLeft + 180, y, 64, kRowHeight);
-    auto* levelUnit = MakeLabel(this, QStringLiteral("дБ"), kLeft + 246, y + 5, 24);
+    auto* levelUnit = MakeLabel(this, tr("дБ"), kLeft + 246, y + 5, 24);
     normalOnly_.push_back(frequencyUnit);
     normalOnly_.push_back(levelUnit);
 
@@ -246,28 +245,26 @@ bool PlotPanel::SavePng(const QString& path) {
         group_->grab().save(&buffer, "PNG") &&
         WriteFileAtomically(LocalPath(path),
                             std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())));
-    if (!ok) dialogs_.Error(window(), QStringLiteral("Не удалось записать файл %1").arg(path));
+    if (!ok) dialogs_.Error(window(), tr("Не удалось записать файл %1").arg(path));
     return ok;
 }
 
 bool PlotPanel::SaveCsv(const QString& path) {
     const std::string text = csvText ? csvText() : PlotCsv(view_);
     const bool ok = WriteFileAtomically(LocalPath(path), text);
-    if (!ok) dialogs_.Error(window(), QStringLiteral("Не удалось записать файл %1").arg(path));
+    if (!ok) dialogs_.Error(window(), tr("Не удалось записать файл %1").arg(path));
     return ok;
 }
 
 void PlotPanel::ExportPng() {
-    const QString path =
-        dialogs_.SaveFile(window(), QStringLiteral("Сохранить рисунок"), exportFolder,
-                          QStringLiteral("PNG (*.png)"), QStringLiteral("png"));
+    const QString path = dialogs_.SaveFile(window(), tr("Сохранить рисунок"), exportFolder,
+                                           QStringLiteral("PNG (*.png)"), QStringLiteral("png"));
     if (!path.isEmpty()) SavePng(path);
 }
 
 void PlotPanel::ExportCsv() {
-    const QString path =
-        dialogs_.SaveFile(window(), QStringLiteral("Сохранить таблицу"), exportFolder,
-                          QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
+    const QString path = dialogs_.SaveFile(window(), tr("Сохранить таблицу"), exportFolder,
+                                           QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));
     if (!path.isEmpty()) SaveCsv(path);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/QtDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -37,8 +38,10 @@ QString QtDialogs::SaveFile(QWidget* parent, const QString& title, const QString
 }
 
 void QtDialogs::Error(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), text, QMessageBox::Ok, parent);
-    box.setAccessibleName(QStringLiteral("Error"));
+    // The title is the program's own text, so it follows the interface's language.
+    const QString title = QCoreApplication::translate("gc::ui::QtDialogs", "Ошибка");
+    QMessageBox box(QMessageBox::Critical, title, text, QMessageBox::Ok, parent);
+    box.setAccessibleName(title);
     box.exec();
 }
 

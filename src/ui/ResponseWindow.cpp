@@ -1,5 +1,6 @@
 #include "ui/ResponseWindow.h"
 
+#include "ui/CoreText.h"
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
 
@@ -10,12 +11,12 @@ namespace gc::ui {
 
 ResponseWindow::ResponseWindow(Workspace& ws, Dialogs& dialogs, const char* caption, PlotKind kind,
                                int areaWidth, const QString& viewCheckBox, int drawDelayMs)
-    : ModelWindow(ws, dialogs, QString::fromUtf8(caption)) {
+    : ModelWindow(ws, dialogs, CoreText(caption)) {
     PlotPanelSetup setup;
-    setup.caption = QString::fromUtf8(caption);
+    setup.caption = CoreText(caption);
     setup.kind = kind;
     setup.areaWidth = areaWidth;
-    setup.frequencyUnit = QStringLiteral("МГц");
+    setup.frequencyUnit = tr("МГц");
     setup.viewCheckBox = viewCheckBox;
     setup.hideOnAnyButton = true;
     plot_ = new PlotPanel(setup, dialogs_, this);

@@ -37,8 +37,7 @@ QString Name(std::string_view name) {
 
 } // namespace
 
-TSyncro::TSyncro(Workspace& ws, Dialogs& dialogs)
-    : ModelWindow(ws, dialogs, QStringLiteral("Синхронизация")) {
+TSyncro::TSyncro(Workspace& ws, Dialogs& dialogs) : ModelWindow(ws, dialogs, tr("Синхронизация")) {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(6);
     grid->setVerticalSpacing(2);

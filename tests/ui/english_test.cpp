@@ -1,0 +1,308 @@
+// The English interface: how the language is chosen, the core's texts as the windows show them,
+// and every window in English with no Russian text left, every caption fitting its control and
+// no window wider than its Russian self.
+#include "base/TextFile.h"
+#include "filters/CoefficientFiles.h"
+#include "filters/FilterGenerator.h"
+#include "filters/LengthAnalysis.h"
+#include "settings/SettingsFile.h"
+#include "support/TestFiles.h"
+#include "ui/CoreText.h"
+#include "ui/ErrFileCoeff.h"
+#include "ui/GForm.h"
+#include "ui/Language.h"
+#include "ui/ModelWindow.h"
+#include "ui/PfirForm.h"
+#include "ui/Windows.h"
+#include "ui/support/UiTest.h"
+#include "workspace/ConfigurationActions.h"
+#include "workspace/Workspace.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <typeinfo>
+
+namespace fs = std::filesystem;
+using namespace gc;
+using namespace gc::test;
+using gc::ui::Language;
+using gc::ui::test::Find;
+using gc::ui::test::ScriptedDialogs;
+
+namespace {
+
+bool HasCyrillic(const QString& text) {
+    for (const QChar c : text)
+        if (c.unicode() >= 0x0400 && c.unicode() <= 0x04FF) return true;
+    return false;
+}
+
+TEST(LanguageChoice, OptionDecidesAndOtherwiseTheSystemsFirstPreferredLanguage) {
+    EXPECT_EQ(ui::LanguageOption(QStringLiteral("en")), Language::English);
+    EXPECT_EQ(ui::LanguageOption(QStringLiteral("ru")), Language::Russian);
+    for (const char* bad : {"", "EN", "de", "english", "en_US"})
+        EXPECT_EQ(ui::LanguageOption(QString::fromLatin1(bad)), std::nullopt) << bad;
+
+    struct Case {
+        const char* lcAll;
+        const char* lcMessages;
+        const char* lang;
+        const char* language;
+        Language expected;
+    };
+    const Case cases[] = {
+        {"", "", "", "", Language::Russian},                       // no locale at all
+        {"", "", "C", "", Language::Russian},                      // C, C.UTF-8 and POSIX are
+        {"", "", "C.UTF-8", "", Language::Russian},                // no preference
+        {"", "", "C.utf8", "en_US", Language::Russian},            // LANGUAGE is ignored under C
+        {"", "", "POSIX", "", Language::Russian},                  //
+        {"", "", "en_US.UTF-8", "", Language::English},            //
+        {"", "", "en_GB", "", Language::English},                  //
+        {"", "", "en", "", Language::English},                     //
+        {"", "", "ru_RU.UTF-8", "", Language::Russian},            //
+        {"", "", "de_DE.UTF-8", "", Language::Russian},            // any other language
+        {"", "", "eo.UTF-8", "", Language::Russian},               // Esperanto is not English
+        {"C.UTF-8", "", "en_US.UTF-8", "", Language::Russian},     // LC_ALL comes first
+        {"", "C", "en_US.UTF-8", "", Language::Russian},           // then LC_MESSAGES
+        {"", "en_US.UTF-8", "ru_RU.UTF-8", "", Language::English}, //
+        {"en_US.UTF-8", "ru_RU.UTF-8", "", "", Language::English}, //
+        {"", "", "ru_RU.UTF-8", "en_GB:ru", Language::English},    // LANGUAGE: the first listed
+        {"", "", "en_US.UTF-8", "ru:en", Language::Russian},       //
+        {"", "", "en_US.UTF-8", ":", Language::English},           // an empty list: the locale
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.lcAll) + "|" + c.lcMessages + "|" + c.lang + "|" + c.language);
+        const ui::LocaleEnvironment env{
+            QString::fromLatin1(c.lcAll), QString::fromLatin1(c.lcMessages),
+            QString::fromLatin1(c.lang), QString::fromLatin1(c.language)};
+        EXPECT_EQ(ui::SystemLanguage(env), c.expected);
+    }
+}
+
+// Installs the English translation for one test and takes it away again.
+class English {
+  public:
+    English() {
+        loaded_ = ui::LoadLanguage(translator_, Language::English);
+        if (loaded_) QCoreApplication::installTranslator(&translator_);
+    }
+    ~English() { QCoreApplication::removeTranslator(&translator_); }
+    English(const English&) = delete;
+    English& operator=(const English&) = delete;
+    bool loaded() const { return loaded_; }
+
+  private:
+    QTranslator translator_;
+    bool loaded_ = false;
+};
+
+// Every text of the core a window can show, as the core makes it today.
+std::vector<std::string> CoreTextsShown() {
+    std::vector<std::string> texts{
+        kMainPlotCaption,         kCicPlotCaption,         kPfirPlotCaption,
+        kLengthCicCaption,        kLengthFirCaption,       kLengthHeading1,
+        kLengthHeading2,          kLengthColumnAsymmetric, kLengthColumnSymmetric,
+        kVerdictUsedCaption,      kVerdictLengthCaption,   FileCoeffError::kTitle,
+        FileCoeffError::kMissing, FileCoeffError::kDamaged};
+    for (const char* name : kGeneratedFilterTypeNames)
+        texts.push_back(name);
+    const auto add = [&texts](const std::vector<std::string>& lines) {
+        texts.insert(texts.end(), lines.begin(), lines.end());
+    };
+    add(DecimationsDifferLines());
+    for (int mode = 0; mode < 3; ++mode)
+        add(MinimumDecimationLines(mode));
+    // A filter too long, one that may be longer and is padded, each symmetric or not.
+    for (const int n : {1000, 3, 33})
+        for (const bool symmetric : {false, true}) {
+            const LengthVerdict v = ComputeLengthVerdict(0, 4, 2, n, symmetric);
+            texts.push_back(v.filterKindText);
+            for (const auto& m : v.messages)
+                texts.push_back(m.text);
+            add(std::vector<std::string>(v.sentence.begin(), v.sentence.end()));
+        }
+    for (const FilterGeneratorInputs& in :
+         {FilterGeneratorInputs{.type = 9}, FilterGeneratorInputs{.n = 600},
+          FilterGeneratorInputs{.n = 0}, FilterGeneratorInputs{.type = ChirpRising, .n = 1},
+          FilterGeneratorInputs{.type = ChirpFalling, .n = 16, .outputRate = 0.0f}})
+        texts.push_back(GeneratorRefusal(in));
+    texts.push_back(WriteFailureReason("/no/such/folder/x.lab"));
+    texts.push_back(WriteFailureReason("/"));
+    return texts;
+}
+
+TEST(CoreTexts, ShowInEnglishWithTheirValuesAndStayAsTheCoreSpellsThemInRussian) {
+    const std::vector<std::string> texts = CoreTextsShown();
+    for (const std::string& text : texts)
+        EXPECT_EQ(ui::CoreText(text), QString::fromStdString(text)) << text;
+    const English english;
+    ASSERT_TRUE(english.loaded());
+    for (const std::string& text : texts) {
+        const QString shown = ui::CoreText(text);
+        EXPECT_FALSE(HasCyrillic(shown)) << text << " -> " << shown.toStdString();
+    }
+    // The values inside a message come through; anything else is left alone.
+    const std::pair<const char*, const char*> cases[] = {
+        {"Число коэффициентов N = 600 больше 512",
+         "The number of coefficients N = 600 is above 512"},
+        {"папка /tmp/a b не существует", "the folder /tmp/a b does not exist"},
+        {"lp_long.taps", "lp_long.taps"},
+        {"12500.000", "12500.000"},
+    };
+    for (const auto& [core, shown] : cases)
+        EXPECT_EQ(ui::CoreText(std::string(core)), QString::fromUtf8(shown));
+}
+
+// ---------------------------------------------------------------- every window
+
+class EnglishWindowsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::create_directory(dir_ / "CONFIGS");
+        fs::create_directory(dir_ / "FILTERS");
+        std::ofstream taps(dir_ / "FILTERS" / "sym64.taps", std::ios::binary);
+        for (int i = 0; i < 64; ++i)
+            taps << ' ' << 100 + (i < 32 ? i : 63 - i) << "\r\n";
+        taps.close();
+        DdcSettings s;
+        s.FullDebug = kDebugCode; // the debug column and its windows too
+        s.CicDec = s.CicM0Dec = {4, 4, 4, 4};
+        s.FirDec = {2, 2, 2, 2};
+        for (int c = 0; c < kChannels; ++c)
+            s.SetPfirFileName(c, "sym64.taps");
+        ASSERT_TRUE(WriteSettingsFile(s, 0, dir_ / "CONFIGS" / "std.lab"));
+        ws_.workDir = dir_;
+    }
+
+    // Starts the program and opens every window; gives each shown window by its object.
+    std::vector<QWidget*> OpenEverything(ui::Configurator& c) {
+        c.gform().show();
+        QCoreApplication::processEvents();
+        for (int k = 0; k < 10; ++k)
+            c.OpenModelWindow(k);
+        c.OpenCicWindow();
+        c.OpenPfirWindow();
+        c.ShowInfo();
+        c.ShowSaveRefusal(DecimationsDifferLines());
+        c.ShowSaveRefusal(MinimumDecimationLines(1));
+        const ui::Windows& w = c.windows();
+        w.errFileCoeff->SetLines({FileCoeffError::kTitle, "sym64.taps", FileCoeffError::kMissing});
+        w.errFileCoeff->show();
+        // The PFIR designer, from its button in the PFIR window.
+        for (QPushButton* b : w.pfir->findChildren<QPushButton*>())
+            if (b->text().endsWith(QChar(0x2026))) b->click();
+        QCoreApplication::processEvents();
+        std::vector<QWidget*> shown;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible()) shown.push_back(top);
+        return shown;
+    }
+
+    const TempFolder folder_{"gc_english"};
+    const fs::path dir_ = folder_.path();
+    Workspace ws_;
+    ScriptedDialogs dialogs_;
+};
+
+// The texts a person reads on or about one control.
+QStringList TextsOf(const QWidget* w) {
+    QStringList texts{w->accessibleName(), w->accessibleDescription(), w->toolTip()};
+    if (w->isWindow()) texts << w->windowTitle();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) texts << l->text();
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) texts << b->text();
+    if (const auto* g = qobject_cast<const QGroupBox*>(w)) texts << g->title();
+    if (const auto* e = qobject_cast<const QLineEdit*>(w))
+        texts << e->text() << e->placeholderText();
+    if (const auto* list = qobject_cast<const QComboBox*>(w))
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+    return texts;
+}
+
+// The room a control gives its caption, and the caption; no caption gives an empty text.
+std::pair<int, QString> CaptionRoom(QWidget* w) {
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->wordWrap() || l->textFormat() == Qt::RichText) return {0, QString()};
+        return {l->contentsRect().width() - 2 * l->margin() - 2 * l->indent(), l->text()};
+    }
+    if (auto* b = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        return {b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b).width(),
+                b->text()};
+    }
+    if (auto* b = qobject_cast<QCheckBox*>(w)) {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        return {b->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, b).width(),
+                b->text()};
+    }
+    if (auto* g = qobject_cast<QGroupBox*>(w)) return {g->width(), g->title()};
+    return {0, QString()};
+}
+
+TEST_F(EnglishWindowsTest, EveryWindowIsEnglishFitsItsCaptionsAndGrowsNoWider) {
+    // The Russian interface first: its windows' widths are the limit.
+    QMap<QString, int> russianWidths;
+    {
+        ui::Configurator russian(ws_, dialogs_);
+        for (QWidget* w : OpenEverything(russian))
+            russianWidths[QString::fromLatin1(typeid(*w).name())] = w->width();
+        EXPECT_EQ(russian.gform().windowTitle(),
+                  QStringLiteral("Конфигуратор DDC GC5016 для Lorvane"));
+        EXPECT_NE(Find<QPushButton>(&russian.gform(), QStringLiteral("Записать")), nullptr);
+        russian.gform().close();
+    }
+
+    const English english;
+    ASSERT_TRUE(english.loaded());
+    ui::Configurator c(ws_, dialogs_);
+    const std::vector<QWidget*> windows = OpenEverything(c);
+    EXPECT_EQ(windows.size(), 18u); // the 17 windows and the PFIR designer
+    EXPECT_EQ(c.gform().windowTitle(), QStringLiteral("GC5016 DDC configurator for Lorvane"));
+    EXPECT_EQ(c.gform().width(), 1046);
+    for (QWidget* window : windows) {
+        const QString className = QString::fromLatin1(typeid(*window).name());
+        SCOPED_TRACE(className.toStdString());
+        EXPECT_LE(window->width(), russianWidths.value(className, 0));
+        std::vector<QWidget*> widgets{window};
+        for (QWidget* child : window->findChildren<QWidget*>())
+            if (child->isVisibleTo(window)) widgets.push_back(child);
+        for (QWidget* w : widgets) {
+            for (const QString& text : TextsOf(w))
+                EXPECT_FALSE(HasCyrillic(text))
+                    << w->metaObject()->className() << " " << text.toStdString();
+            const auto [room, caption] = CaptionRoom(w);
+            if (caption.isEmpty()) continue;
+            const int needed = w->fontMetrics().horizontalAdvance(caption.trimmed());
+            EXPECT_LE(needed, room) << "clipped: " << caption.toStdString();
+        }
+    }
+
+    // Debug mode off: the documented narrow width.
+    ws_.settings.FullDebug = 0;
+    ws_.settings.DebugMode = false;
+    c.gform().RefreshMainWindow();
+    EXPECT_EQ(c.gform().width(), 870);
+    c.gform().close();
+}
+
+} // namespace
