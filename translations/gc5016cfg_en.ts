@@ -339,6 +339,10 @@
         <source>Comp: различия</source>
         <translation>Comp: differences</translation>
     </message>
+    <message>
+        <source>Сравнить…</source>
+        <translation>Compare…</translation>
+    </message>
 </context>
 <context>
     <name>gc::ui::DesignPlot</name>
@@ -694,6 +698,225 @@
         <source>Файл %1 не записан</source>
         <translation>The file %1 was not written</translation>
     </message>
+    <message>
+        <source>Подобрать децимации</source>
+        <translation>Choose the decimations</translation>
+    </message>
+    <message>
+        <source>Расчёт: подобрать децимации</source>
+        <translation>Design: choose the decimations</translation>
+    </message>
+    <message>
+        <source>Подбор децимаций</source>
+        <translation>Decimation planner</translation>
+    </message>
+    <message>
+        <source>Выходная частота, Гц</source>
+        <translation>Output rate, Hz</translation>
+    </message>
+    <message>
+        <source>Децимация N</source>
+        <translation>Decimation N</translation>
+    </message>
+    <message>
+        <source>Подбор: задание выхода</source>
+        <translation>Planner: output given as</translation>
+    </message>
+    <message>
+        <source>Подбор: частота или децимация</source>
+        <translation>Planner: rate or decimation</translation>
+    </message>
+    <message>
+        <source>Подобрать</source>
+        <translation>Find plans</translation>
+    </message>
+    <message>
+        <source>Подбор: Подобрать</source>
+        <translation>Planner: Find plans</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Подбор: Применить</source>
+        <translation>Planner: Apply</translation>
+    </message>
+    <message>
+        <source>Подбор: планы</source>
+        <translation>Planner: plans</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>CIC R</source>
+        <translation>CIC R</translation>
+    </message>
+    <message>
+        <source>FIR D</source>
+        <translation>FIR D</translation>
+    </message>
+    <message>
+        <source>Отводов</source>
+        <translation>Taps</translation>
+    </message>
+    <message>
+        <source>Неравн., дБ</source>
+        <translation>Ripple, dB</translation>
+    </message>
+    <message>
+        <source>Подавл., дБ</source>
+        <translation>Atten., dB</translation>
+    </message>
+    <message>
+        <source>Наложение, дБ</source>
+        <translation>Alias, dB</translation>
+    </message>
+    <message>
+        <source>Подбор: сообщение</source>
+        <translation>Planner: message</translation>
+    </message>
+    <message>
+        <source>Подбор: АЧХ канала</source>
+        <translation>Planner: channel response</translation>
+    </message>
+    <message>
+        <source>МГц, дБ. Синий — весь канал выбранного плана до половины тактовой частоты; закрашены полосы, которые сворачиваются в полосу пропускания</source>
+        <translation>MHz, dB. Blue: the whole channel of the chosen plan up to half the clock; shaded: the bands that fold onto the passband</translation>
+    </message>
+    <message>
+        <source>выполняет</source>
+        <translation>meets</translation>
+    </message>
+    <message>
+        <source>нет расчёта: %1</source>
+        <translation>no design: %1</translation>
+    </message>
+    <message>
+        <source>неравномерность +%1 дБ</source>
+        <translation>ripple +%1 dB</translation>
+    </message>
+    <message>
+        <source>подавление −%1 дБ</source>
+        <translation>attenuation −%1 dB</translation>
+    </message>
+    <message>
+        <source>не выполняет: %1</source>
+        <translation>misses: %1</translation>
+    </message>
+    <message>
+        <source>N = %1, канал %2: планов %3, выполняют требования %4</source>
+        <translation>N = %1, channel %2: %3 plans, %4 meet the requirement</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::TDiffWindow</name>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Канал</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Различия</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Текущая конфигурация</source>
+        <translation>Current configuration</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Страница, регистр, биты</source>
+        <translation>Page, register, bits</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>CSV…</source>
+        <translation>CSV…</translation>
+    </message>
+    <message>
+        <source>Файл %1 не может быть прочитан: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Текущая конфигурация не может быть записана: %1</source>
+        <translation>The current configuration cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Сравнение: %1</source>
+        <translation>Comparison: %1</translation>
+    </message>
+    <message>
+        <source>Поля микросхемы</source>
+        <translation>Chip fields</translation>
+    </message>
+    <message>
+        <source>Поля каналов</source>
+        <translation>Channel fields</translation>
+    </message>
+    <message>
+        <source>Коэффициенты PFIR</source>
+        <translation>PFIR coefficients</translation>
+    </message>
+    <message>
+        <source>Страницы порядка</source>
+        <translation>Order pages</translation>
+    </message>
+    <message>
+        <source>Страницы последовательности</source>
+        <translation>Sequencing pages</translation>
+    </message>
+    <message>
+        <source>Регистры</source>
+        <translation>Registers</translation>
+    </message>
+    <message>
+        <source>отвод %1</source>
+        <translation>tap %1</translation>
+    </message>
+    <message>
+        <source>слово %1</source>
+        <translation>word %1</translation>
+    </message>
+    <message>
+        <source>регистр</source>
+        <translation>register</translation>
+    </message>
+    <message>
+        <source>нет в образе</source>
+        <translation>not in the image</translation>
+    </message>
+    <message>
+        <source>Различий: %1 из %2; только в одной из сторон, не сравнивались: %3</source>
+        <translation>Differences: %1 of %2; held by one side only, not compared: %3</translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан: %2</source>
+        <translation>The file %1 was not written: %2</translation>
+    </message>
 </context>
 <context>
     <name>gc::ui::TGForm</name>
@@ -760,6 +983,14 @@
     <message>
         <source>Файл %1 не может быть прочитан; файл программы не записан</source>
         <translation>The file %1 cannot be read; the program file was not written</translation>
+    </message>
+    <message>
+        <source>Сравнить…</source>
+        <translation>Compare…</translation>
+    </message>
+    <message>
+        <source>Конфигурации (*.prg *.tbl *.lab *.gc101)</source>
+        <translation>Configurations (*.prg *.tbl *.lab *.gc101)</translation>
     </message>
 </context>
 <context>

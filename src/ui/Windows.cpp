@@ -128,9 +128,12 @@ void Configurator::OpenDiffWindow(const QString& path) {
     QApplication::setOverrideCursor(Qt::WaitCursor); // a settings file is computed whole
     const bool compared = windows_.diff->Compare(path, error);
     QApplication::restoreOverrideCursor();
-    if (compared)
-        ShowForward(windows_.diff);
-    else
+    if (compared) {
+        // The table keeps the size it was given, not the smallest its controls allow.
+        windows_.diff->show();
+        windows_.diff->raise();
+        windows_.diff->activateWindow();
+    } else
         dialogs_.Error(windows_.gform, error);
 }
 

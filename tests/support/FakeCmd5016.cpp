@@ -1,12 +1,12 @@
 #include "support/FakeCmd5016.h"
 
+#include "base/TextFile.h"
 #include "filters/PfirSetup.h"
 #include "registers/CoefficientMemory.h"
 #include "registers/RegisterFieldTable.h"
 #include "registers/RegisterImage.h"
 #include "registers/RegisterTableFile.h"
 #include "workspace/ConfigurationActions.h"
-#include "base/TextFile.h"
 #include "workspace/Workspace.h"
 
 #include <algorithm>

@@ -208,6 +208,16 @@ class EnglishWindowsTest : public ::testing::Test {
         for (QPushButton* b : w.pfir->findChildren<QPushButton*>())
             if (b->text().endsWith(QChar(0x2026))) b->click();
         QCoreApplication::processEvents();
+        // The designer's planner: its check box shows the planning group.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->inherits("gc::ui::TDesignDialog"))
+                for (QCheckBox* box : top->findChildren<QCheckBox*>())
+                    if (!box->isChecked()) box->click();
+        // The comparison window, on the program file of the configuration as it stands.
+        const SaveResult saved = SaveConfiguration(ws_, dir_ / "CONFIGS" / "same.lab");
+        EXPECT_TRUE(saved.programWritten);
+        c.OpenDiffWindow(QString::fromStdString(saved.programPath.string()));
+        QCoreApplication::processEvents();
         std::vector<QWidget*> shown;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->isVisible()) shown.push_back(top);
@@ -276,7 +286,7 @@ TEST_F(EnglishWindowsTest, EveryWindowIsEnglishFitsItsCaptionsAndGrowsNoWider) {
     ASSERT_TRUE(english.loaded());
     ui::Configurator c(ws_, dialogs_);
     const std::vector<QWidget*> windows = OpenEverything(c);
-    EXPECT_EQ(windows.size(), 18u); // the 17 windows and the PFIR designer
+    EXPECT_EQ(windows.size(), 19u); // the 17 windows, the comparison and the PFIR designer
     EXPECT_EQ(c.gform().windowTitle(), QStringLiteral("GC5016 DDC configurator for Lorvane"));
     EXPECT_EQ(c.gform().width(), 1046);
     for (QWidget* window : windows) {
