@@ -22,9 +22,12 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <algorithm>
 #include <filesystem>
@@ -140,10 +143,39 @@ TEST_F(DesignDialogTest, OpensWithTheChannelsDefaultsAndShowsTheDesignersFigures
     ASSERT_TRUE(r.ok());
     EXPECT_EQ(Text("Расчёт: длина фильтра"), QString::number(r.length));
     EXPECT_EQ(Text("Расчёт: симметрия"), N("симметричный"));
-    EXPECT_EQ(Text("Расчёт: неравномерность в полосе, дБ"),
-              QString::number(r.figures.passbandRippleDb, 'f', 3));
-    EXPECT_EQ(Text("Расчёт: подавление, дБ (достигнуто)"),
-              QString::number(r.figures.stopbandAttenuationDb, 'f', 2));
+    // The figures shown against the taps measured here on a dense grid: the CIC of 4 stages of
+    // five at 100 MHz, |sin(4 pi f/Fs) / (4 sin(pi f/Fs))|^5, times the taps at 25 MHz, relative
+    // to DC, over 0 .. 4 MHz and 6.25 .. 12.5 MHz.
+    const std::vector<int16_t>& taps = Dialog().Result().taps;
+    const auto gain = [&taps](double hz) {
+        const long double x = 3.141592653589793238462643383279502884L * hz / 1e8L;
+        long double re = 0, im = 0;
+        for (size_t k = 0; k < taps.size(); ++k) {
+            re += taps[k] * std::cos(8.0L * x * k);
+            im -= taps[k] * std::sin(8.0L * x * k);
+        }
+        const long double cic = hz == 0 ? 1.0L : std::sin(4.0L * x) / (4.0L * std::sin(x));
+        return static_cast<double>(std::pow(std::fabs(cic), 5) * std::hypot(re, im));
+    };
+    const double dc = gain(0);
+    double low = 0, high = -1e9, stop = -1e9;
+    for (int i = 0; i <= 20000; ++i) {
+        const double pass = 20 * std::log10(gain(4e6 * i / 20000) / dc);
+        low = std::min(low, pass);
+        high = std::max(high, pass);
+        stop = std::max(stop, 20 * std::log10(gain(6.25e6 + 6.25e6 * i / 20000) / dc));
+    }
+    const QRegularExpression threeDecimals(QStringLiteral("^[0-9]+\\.[0-9]{3}$"));
+    const QRegularExpression twoDecimals(QStringLiteral("^[0-9]+\\.[0-9]{2}$"));
+    const QString ripple = Text("Расчёт: неравномерность в полосе, дБ");
+    const QString atten = Text("Расчёт: подавление, дБ (достигнуто)");
+    EXPECT_TRUE(threeDecimals.match(ripple).hasMatch()) << ripple.toStdString();
+    EXPECT_TRUE(twoDecimals.match(atten).hasMatch()) << atten.toStdString();
+    // The dialog measures at the true peaks, so it may only find a little more than the grid.
+    EXPECT_NEAR(ripple.toDouble(), high - low, 0.002);
+    EXPECT_NEAR(atten.toDouble(), -stop, 0.02);
+    EXPECT_LE(atten.toDouble(), -stop + 0.005);
+    EXPECT_GE(-stop, 70.0); // and it meets what was asked
     EXPECT_FALSE(Text("Расчёт: цвет").isEmpty());
     EXPECT_EQ(Text("Расчёт: сообщение"), QString());
     EXPECT_EQ(Dialog().Result().taps, r.taps);

@@ -1,7 +1,6 @@
 // The three response plots as the engineer meets them: labels, readouts, cursor, the folded and
 // taps views, the length panels, the exports and the deferred drawing. Every workspace is set up
 // here from a few small coefficient files written to a temporary folder.
-#include "base/FixedText.h"
 #include "plots/PlotModel.h"
 #include "support/TestFiles.h"
 #include "ui/CicForm.h"
@@ -21,6 +20,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -65,6 +65,23 @@ void Fire(QTimer* timer) {
     if (!timer->isActive()) timer->start();
     EXPECT_TRUE(fired.wait(std::max(5000, 10 * timer->interval())))
         << "the timer of " << timer->interval() << " ms never fired";
+}
+
+// An independent model of the main response at Fs = 100 MHz: the CIC of R, five stages,
+// |sin(pi f R/Fs) / sin(pi f/Fs)|^5 (0/0 at f = 0, so only above it), and the fitted taps at
+// Fs/R.
+double CicGain(int r, double hz) {
+    const long double x = 3.141592653589793238462643383279502884L * hz / 1e8L;
+    return static_cast<double>(std::pow(std::fabs(std::sin(r * x) / std::sin(x)), 5));
+}
+double PfirGain(const ChannelFilter& filter, int r, double hz) {
+    const long double x = 3.141592653589793238462643383279502884L * hz / 1e8L;
+    long double re = 0, im = 0;
+    for (int k = 0; k < filter.summary.usedLength; ++k) {
+        re += filter.PfirTaps[static_cast<size_t>(k)] * std::cos(2.0L * r * x * k);
+        im -= filter.PfirTaps[static_cast<size_t>(k)] * std::sin(2.0L * r * x * k);
+    }
+    return static_cast<double>(std::hypot(re, im));
 }
 
 // Taps of a symmetric filter of n taps, one per line as coefficient files hold them.
@@ -162,8 +179,18 @@ TEST_F(PlotsTest, MainPlotCursor) {
     Mouse(area, QEvent::MouseMove, Qt::NoButton, {100, 10});
     EXPECT_EQ(area->CursorX(), 100);
     EXPECT_EQ(Text(&panel, "АЧХ канала: частота"), "19531.250"); // 50 MHz * 100 / 256 in kHz
+    // The level against the model, relative to the largest of the 256 points shown (point 0
+    // takes the CIC of point 1, whose 0/0 it would be).
+    const auto gain = [this](double hz) {
+        return CicGain(4, hz) * PfirGain(ws_.filters[0], 4, hz);
+    };
+    double largest = CicGain(4, 50e6 / 256) * PfirGain(ws_.filters[0], 4, 0);
+    for (int p = 1; p < 256; ++p)
+        largest = std::max(largest, gain(p * 50e6 / 256));
     const QString level = Text(&panel, "АЧХ канала: уровень");
-    EXPECT_EQ(level.toStdString(), FormatFixed(NormalisedDb(panel.Responses().channel)[100], 5, 2));
+    EXPECT_TRUE(level.contains(QRegularExpression(QStringLiteral("^-[0-9]+\\.[0-9]{2}$"))))
+        << level.toStdString();
+    EXPECT_NEAR(level.toDouble(), 20 * std::log10(gain(100 * 50e6 / 256) / largest), 0.005 + 1e-9);
     Mouse(area, QEvent::MouseMove, Qt::NoButton, {400, 10}); // held at the last point
     EXPECT_EQ(area->CursorX(), 255);
     Click(&panel, "АЧХ канала: >");
@@ -219,24 +246,35 @@ TEST_F(PlotsTest, CsvAndPngExportsReadBack) {
     EXPECT_TRUE(dialogs_.asked[0].startsWith("save|"));
     EXPECT_TRUE(dialogs_.asked[0].endsWith("|csv"));
 
-    const ResponseTable table = ComputeResponseTable(ws_, 1, 2);
-    double largest = 0;
-    for (double e : table.channel)
-        largest = std::max(largest, e);
+    // The levels against the model, relative to point 1, so the normalisation (and point 0,
+    // which takes the CIC of point 1) stay out; at z = 2 point p lies at p x 50 MHz / 512.
+    const auto modelDb = [this](double hz) {
+        return 20 * std::log10(CicGain(4, hz) * PfirGain(ws_.filters[1], 4, hz));
+    };
     std::istringstream in(gc::test::ReadWholeFile(csv));
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line, "point,freq_hz,level_db\r");
     int rows = 0;
+    double db1 = 0, highest = -1e9;
     for (; std::getline(in, line); ++rows) {
         int point = -1;
         double hz = 0, db = 0;
         ASSERT_EQ(std::sscanf(line.c_str(), "%d,%lf,%lf", &point, &hz, &db), 3) << line;
         ASSERT_EQ(point, rows);
-        EXPECT_NEAR(hz, table.freqHz[static_cast<size_t>(point)], 1e-3);
-        EXPECT_NEAR(db, 20 * std::log10(table.channel[static_cast<size_t>(point)] / largest), 1e-6);
+        EXPECT_NEAR(hz, point * 50e6 / 512, 1e-3);
+        highest = std::max(highest, db);
+        if (point == 1) db1 = db;
+        // Below -200 dB both are rounding noise of the nulls; there only the depth is held.
+        const double model = modelDb(hz) - modelDb(50e6 / 512);
+        if (point >= 1 && model > -200) {
+            EXPECT_NEAR(db - db1, model, 1e-6) << point;
+        } else if (point >= 1) {
+            EXPECT_LT(db - db1, -200) << point;
+        }
     }
     EXPECT_EQ(rows, 256);
+    EXPECT_EQ(highest, 0.0); // relative to the largest entry
 
     const fs::path png = folder_.path() / "response.png";
     dialogs_.answers = {QString::fromStdString(png.string())};
