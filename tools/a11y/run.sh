@@ -2,6 +2,7 @@
 # Starts gc5016cfg on WORKDIR under Xvfb with the accessibility bus and runs a11y.py [SCRIPT].
 # Needs: xvfb, dbus-x11, at-spi2-core, python3-pyatspi (Debian's /usr/bin/python3).
 #   bash tools/a11y/run.sh /tmp/demo-copy [script.py]
+# GC5016CFG_ARGS adds options to the program, e.g. GC5016CFG_ARGS="--lang en".
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 build=${BUILD:-$here/../../build}
@@ -12,7 +13,8 @@ if [ -z "${INNER:-}" ]; then
 fi
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 sleep 1
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/bin/gc5016cfg" --workdir "$1" &
+# shellcheck disable=SC2086 # the extra options are words
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$build/bin/gc5016cfg" --workdir "$1" ${GC5016CFG_ARGS:-} &
 pid=$!
 sleep 2
 shift
