@@ -50,4 +50,11 @@ bool WriteWholeFile(const fs::path& path, std::string_view bytes) {
     return !out.fail();
 }
 
+std::string SymmetricTapsText(int n, int base, int step) {
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += ' ' + std::to_string(base + step * std::min(i, n - 1 - i)) + "\r\n";
+    return text;
+}
+
 } // namespace gc::test

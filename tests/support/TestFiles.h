@@ -27,6 +27,10 @@ class TempFolder {
     std::filesystem::path path_;
 };
 
+// A coefficient file's text of n taps rising from `base` by `step` to the middle and falling back
+// (tap i is base + step x min(i, n - 1 - i)), one " value" per CR LF line.
+std::string SymmetricTapsText(int n, int base, int step);
+
 // The whole file as it is on disk; empty when it cannot be opened.
 std::string ReadWholeFile(const std::filesystem::path& path);
 

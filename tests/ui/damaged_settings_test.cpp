@@ -78,19 +78,13 @@ std::vector<Damaged> DamagedFiles() {
     return files;
 }
 
-void WriteTaps(const fs::path& path) {
-    std::ofstream taps(path, std::ios::binary);
-    for (int i = 0; i < 32; ++i)
-        taps << ' ' << 200 + 50 * (i < 16 ? i : 31 - i) << "\r\n";
-}
-
 // Start-up, refreshes of every channel and mode with every window open, shutdown.
 void LiveThrough(const Damaged& file, int moduleType) {
     const TempFolder folder{"gc_damaged"};
     const fs::path dir = folder.path();
     fs::create_directory(dir / "CONFIGS");
     fs::create_directory(dir / "FILTERS");
-    WriteTaps(dir / "FILTERS" / "sym32.taps");
+    ASSERT_TRUE(WriteWholeFile(dir / "FILTERS" / "sym32.taps", SymmetricTapsText(32, 200, 50)));
     ASSERT_TRUE(WriteWholeFile(dir / "CONFIGS" / "std.lab", file.bytes));
 
     Workspace ws;

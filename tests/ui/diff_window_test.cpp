@@ -49,10 +49,8 @@ class DiffWindowTest : public ::testing::Test {
     void SetUp() override {
         fs::create_directory(dir_ / "CONFIGS");
         fs::create_directory(dir_ / "FILTERS");
-        std::ofstream taps(dir_ / "FILTERS" / "sym32.taps", std::ios::binary);
-        for (int i = 0; i < 32; ++i)
-            taps << ' ' << 200 + 50 * (i < 16 ? i : 31 - i) << "\r\n";
-        taps.close();
+        ASSERT_TRUE(
+            WriteWholeFile(dir_ / "FILTERS" / "sym32.taps", SymmetricTapsText(32, 200, 50)));
         DdcSettings s;
         s.FullDebug = kDebugCode;
         s.SystemClock = 100000000;

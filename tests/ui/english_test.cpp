@@ -176,10 +176,7 @@ class EnglishWindowsTest : public ::testing::Test {
     void SetUp() override {
         fs::create_directory(dir_ / "CONFIGS");
         fs::create_directory(dir_ / "FILTERS");
-        std::ofstream taps(dir_ / "FILTERS" / "sym64.taps", std::ios::binary);
-        for (int i = 0; i < 64; ++i)
-            taps << ' ' << 100 + (i < 32 ? i : 63 - i) << "\r\n";
-        taps.close();
+        ASSERT_TRUE(WriteWholeFile(dir_ / "FILTERS" / "sym64.taps", SymmetricTapsText(64, 100, 1)));
         DdcSettings s;
         s.FullDebug = kDebugCode; // the debug column and its windows too
         s.CicDec = s.CicM0Dec = {4, 4, 4, 4};

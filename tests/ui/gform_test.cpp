@@ -52,9 +52,7 @@ class GFormTest : public ::testing::Test {
         ws_.workDir = dir_;
     }
     void WriteTaps(const char* name, int n) {
-        std::ofstream taps(dir_ / "FILTERS" / name, std::ios::binary);
-        for (int i = 0; i < n; ++i)
-            taps << ' ' << 100 + (i < n / 2 ? i : n - 1 - i) << "\r\n";
+        ASSERT_TRUE(WriteWholeFile(dir_ / "FILTERS" / name, SymmetricTapsText(n, 100, 1)));
     }
     void WriteStdLab(int moduleType = 0) {
         ASSERT_TRUE(WriteSettingsFile(base_, moduleType, dir_ / "CONFIGS" / "std.lab"));

@@ -25,10 +25,7 @@ class ControlActionsTest : public ::testing::Test {
   protected:
     void SetUp() override {
         fs::create_directory(dir_ / "FILTERS");
-        std::ofstream taps(dir_ / "FILTERS" / "sym64.taps", std::ios::binary);
-        for (int i = 0; i < 64; ++i)
-            taps << ' ' << 100 + (i < 32 ? i : 63 - i) << "\r\n";
-        taps.close();
+        ASSERT_TRUE(WriteWholeFile(dir_ / "FILTERS" / "sym64.taps", SymmetricTapsText(64, 100, 1)));
         ws_.workDir = dir_;
         DdcSettings& s = ws_.settings;
         s.CicDec = s.CicM0Dec = {4, 4, 4, 4};
