@@ -992,6 +992,106 @@
         <source>Конфигурации (*.prg *.tbl *.lab *.gc101)</source>
         <translation>Configurations (*.prg *.tbl *.lab *.gc101)</translation>
     </message>
+    <message>
+        <source>тактовая частота</source>
+        <translation>chip clock</translation>
+    </message>
+    <message>
+        <source>частота NCO</source>
+        <translation>NCO frequency</translation>
+    </message>
+    <message>
+        <source>децимация CIC</source>
+        <translation>CIC decimation</translation>
+    </message>
+    <message>
+        <source>фаза NCO</source>
+        <translation>NCO phase</translation>
+    </message>
+    <message>
+        <source>усиление</source>
+        <translation>gain</translation>
+    </message>
+    <message>
+        <source>девиация</source>
+        <translation>deviation</translation>
+    </message>
+    <message>
+        <source>масштаб Fir</source>
+        <translation>Fir scale</translation>
+    </message>
+    <message>
+        <source>децимация PFIR</source>
+        <translation>PFIR decimation</translation>
+    </message>
+    <message>
+        <source>режим</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>режим TDM</source>
+        <translation>TDM mode</translation>
+    </message>
+    <message>
+        <source>тип фильтра</source>
+        <translation>filter kind</translation>
+    </message>
+    <message>
+        <source>включенные каналы</source>
+        <translation>enabled channels</translation>
+    </message>
+    <message>
+        <source>канал</source>
+        <translation>channel</translation>
+    </message>
+    <message>
+        <source>АЦП</source>
+        <translation>ADC</translation>
+    </message>
+    <message>
+        <source>применить ко всем</source>
+        <translation>apply to all</translation>
+    </message>
+    <message>
+        <source>файл коэффициентов</source>
+        <translation>coefficient file</translation>
+    </message>
+    <message>
+        <source>синхронизация</source>
+        <translation>sync sources</translation>
+    </message>
+    <message>
+        <source>Имя файла %1 длиннее %2 байт: файл не выбран</source>
+        <translation>The file name %1 is longer than %2 bytes: the file was not chosen</translation>
+    </message>
+    <message>
+        <source>Этот режим модулем не поддерживается</source>
+        <translation>The module does not offer this mode</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Отменить: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Повторить: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+    <message>
+        <source>считывание %1</source>
+        <translation>reading %1</translation>
+    </message>
+    <message>
+        <source>план канала</source>
+        <translation>channel plan</translation>
+    </message>
 </context>
 <context>
     <name>gc::ui::TGlobalReg</name>

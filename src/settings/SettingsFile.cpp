@@ -130,14 +130,36 @@ void ApplyPiece(DdcSettings& s, std::string_view piece) {
     }
 }
 
+bool IsFileNameLine(const std::string& piece) {
+    for (const SettingsKeyRow& row : SettingsKeyTable)
+        if (row.type == SettingType::Text &&
+            piece.compare(0, std::strlen(row.keyword), row.keyword) == 0)
+            return true;
+    return false;
+}
+
+// Enough for the longest keyword and a whole name buffer.
+constexpr size_t kFileNameLineMax = 16 + kFileNameSize;
+
 } // namespace
 
 bool ReadSettingsFile(DdcSettings& s, const std::filesystem::path& path) {
     TextPieceReader reader(path);
     if (!reader.IsOpen()) return false;
     std::string piece;
-    while (reader.Next(piece, kSettingsPiece))
+    while (reader.Next(piece, kSettingsPiece)) {
+        // A coefficient file name may run past the first piece: the rest of its line is read
+        // into it (up to what the name's buffer keeps), never taken for a setting of its own.
+        if (!piece.empty() && piece.back() != '\n' && IsFileNameLine(piece)) {
+            std::string more;
+            while (piece.back() != '\n' && piece.size() < kFileNameLineMax &&
+                   reader.Next(more, kSettingsPiece))
+                piece += more;
+            while (piece.back() != '\n' && reader.Next(more, kSettingsPiece))
+                if (!more.empty() && more.back() == '\n') piece.push_back('\n');
+        }
         ApplyPiece(s, AsCString(piece));
+    }
     PostLoadFixup(s);
     return true;
 }

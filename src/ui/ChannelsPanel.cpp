@@ -50,7 +50,8 @@ ChannelsPanel::ChannelsPanel(QWidget* parent) : MainPanel(parent) {
     tdm_ = new QCheckBox(tr("Режим TDM"), enableBox);
     SetName(tdm_, tr("Режим TDM"));
     DebugOnly(tdm_);
-    overallGain_ = Edit(enableBox, QStringLiteral("Overall Gain"), true);
+    overallGain_ = Field(enableBox, QStringLiteral("Overall Gain"), EditKey::OverallGain,
+                         CommitEdit::Kind::Real, true);
     eg->addWidget(enbWrite_, 0, 4);
     eg->addWidget(Label(enableBox, QStringLiteral("sync_mode"), true), 0, 5);
     eg->addWidget(syncMode_, 0, 6);
@@ -59,7 +60,6 @@ ChannelsPanel::ChannelsPanel(QWidget* parent) : MainPanel(parent) {
     eg->addWidget(overallGain_, 1, 6);
     connect(syncMode_, &QComboBox::currentIndexChanged, this, &ChannelsPanel::SyncModeChosen);
     connect(tdm_, &QCheckBox::toggled, this, &ChannelsPanel::TdmClicked);
-    connect(overallGain_, &CommitEdit::Committed, this, &ChannelsPanel::OverallGainEntered);
 
     // Channel selection, ADC input and port.
     QGroupBox* channelBox = Box();
@@ -145,14 +145,6 @@ std::array<bool, kChannels> ChannelsPanel::Enables() const {
 
 int32_t ChannelsPanel::Tdm() const {
     return tdm_->isChecked() ? 1 : 0;
-}
-
-int32_t ChannelsPanel::SyncMode() const {
-    return syncMode_->currentIndex();
-}
-
-bool ChannelsPanel::ReadOverallGain(float& gain, Dialogs& dialogs) const {
-    return ReadField(overallGain_, gain, dialogs);
 }
 
 } // namespace gc::ui

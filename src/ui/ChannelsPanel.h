@@ -21,8 +21,6 @@ class ChannelsPanel final : public MainPanel {
 
     std::array<bool, kChannels> Enables() const;
     int32_t Tdm() const;
-    int32_t SyncMode() const;
-    bool ReadOverallGain(float& gain, Dialogs& dialogs) const;
 
   Q_SIGNALS:
     void EnablesClicked();
@@ -31,7 +29,6 @@ class ChannelsPanel final : public MainPanel {
     void ApplyToAllClicked();
     void SyncModeChosen(int mode);
     void TdmClicked();
-    void OverallGainEntered();
 
   private:
     std::array<QCheckBox*, kChannels> enables_{};

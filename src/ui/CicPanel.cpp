@@ -16,7 +16,7 @@ constexpr std::array<int, 8> kSteps{1, 2, 10, 100, -1, -2, -10, -100};
 CicPanel::CicPanel(QWidget* parent) : MainPanel(parent) {
     QGroupBox* box = Box(tr("CIC Фильтр"));
     QPushButton* response = Button(box, tr("АЧХ"), tr("CIC Фильтр: АЧХ"));
-    decimation_ = Edit(box, tr("CIC Фильтр: Децимация"));
+    decimation_ = Field(box, tr("CIC Фильтр: Децимация"), EditKey::Cic, CommitEdit::Kind::Int);
     gain_ = Readout(box, tr("CIC Фильтр: Усиление"), true);
     auto* g = new QGridLayout(box);
     g->addWidget(response, 0, 0);
@@ -35,7 +35,6 @@ CicPanel::CicPanel(QWidget* parent) : MainPanel(parent) {
     g->addWidget(gain_, 3, 1, 1, 2);
     Stack({box});
     connect(response, &QPushButton::clicked, this, &CicPanel::ResponseAsked);
-    connect(decimation_, &CommitEdit::Committed, this, &CicPanel::DecimationEntered);
 }
 
 void CicPanel::Show(const ChannelView& v) {
@@ -47,16 +46,8 @@ void CicPanel::Show(const ChannelView& v) {
     gain_->setText(Fixed(v.figures.cicGain, 5, 3));
 }
 
-std::optional<int32_t> CicPanel::TypedDecimation(Dialogs& dialogs) const {
-    return ReadIntField(decimation_, dialogs);
-}
-
-void CicPanel::SetDecimation(int32_t decimation) {
-    decimation_->setText(QString::number(decimation));
-}
-
-bool CicPanel::ReadDecimation(int32_t& decimation, Dialogs& dialogs) const {
-    return ReadField(decimation_, decimation, dialogs);
+bool CicPanel::StepBase(std::optional<double>& base, Dialogs& dialogs) const {
+    return ReadEditedValue(decimation_, base, dialogs);
 }
 
 } // namespace gc::ui

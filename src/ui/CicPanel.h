@@ -14,15 +14,12 @@ class CicPanel final : public MainPanel {
   public:
     explicit CicPanel(QWidget* parent);
     void Show(const ChannelView& v);
-    // The decimation as the field holds it (after the error box: nothing).
-    std::optional<int32_t> TypedDecimation(Dialogs& dialogs) const;
-    // A decimation the chain worked out, into the field before the commit reads it.
-    void SetDecimation(int32_t decimation);
-    bool ReadDecimation(int32_t& decimation, Dialogs& dialogs) const;
+    // The decimation the field holds for a step: nothing when it shows the model's value;
+    // false after the error box when the text is no integer.
+    bool StepBase(std::optional<double>& base, Dialogs& dialogs) const;
 
   Q_SIGNALS:
     void ResponseAsked();
-    void DecimationEntered();
     // A step button: +1, +2, +10, +100, -1, -2, -10 or -100.
     void StepClicked(int step);
 

@@ -12,7 +12,7 @@ namespace gc::ui {
 
 ClockModePanel::ClockModePanel(QWidget* parent) : MainPanel(parent) {
     QGroupBox* box = Box();
-    clock_ = Edit(box, tr("Тактовая частота"));
+    clock_ = Field(box, tr("Тактовая частота"), EditKey::Clock, CommitEdit::Kind::Int);
     clockKilo_ = Readout(box, tr("Тактовая частота, кГц"));
     QLabel* modeLabel = nullptr;
     mode_ = List(box, {}, tr("Режим"), false, &modeLabel);
@@ -24,7 +24,6 @@ ClockModePanel::ClockModePanel(QWidget* parent) : MainPanel(parent) {
     g->addWidget(modeLabel, 1, 0);
     g->addWidget(mode_, 1, 1, 1, 2);
     Stack({box});
-    connect(clock_, &CommitEdit::Committed, this, &ClockModePanel::ClockEntered);
     connect(mode_, &QComboBox::currentIndexChanged, this, &ClockModePanel::ModeChosen);
 }
 
@@ -39,10 +38,6 @@ void ClockModePanel::Show(const ChannelView& v) {
     clock_->Show(QString::number(v.settings.SystemClock));
     SetIndexQuietly(mode_, v.settings.ModeOfInput);
     clockKilo_->setText(Kilo(v.settings.SystemClock));
-}
-
-bool ClockModePanel::ReadClock(int32_t& clock, Dialogs& dialogs) const {
-    return ReadField(clock_, clock, dialogs);
 }
 
 } // namespace gc::ui

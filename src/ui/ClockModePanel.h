@@ -13,10 +13,8 @@ class ClockModePanel final : public MainPanel {
     // The modes the module type offers, in list order.
     void SetModes(const ModuleInfo& module);
     void Show(const ChannelView& v);
-    bool ReadClock(int32_t& clock, Dialogs& dialogs) const;
 
   Q_SIGNALS:
-    void ClockEntered();
     void ModeChosen(int mode);
 
   private:

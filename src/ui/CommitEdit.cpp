@@ -5,6 +5,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace gc::ui {
 
@@ -16,6 +17,23 @@ CommitEdit::CommitEdit(const QString& name, QWidget* parent) : QLineEdit(parent)
 void CommitEdit::Show(const QString& text) {
     setText(text);
     MarkShown(this);
+}
+
+bool IsUndoRedoKey(const QKeyEvent* event) {
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo) ||
+           event->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           event->keyCombination() ==
+               QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+bool CommitEdit::event(QEvent* event) {
+    // The field's own undo would take Ctrl+Z from the window: the window's shortcut runs.
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsUndoRedoKey(static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
 }
 
 void CommitEdit::keyPressEvent(QKeyEvent* event) {

@@ -48,22 +48,20 @@ QWidget* DebugPanel::BuildGenerator() {
     for (const char* k : kGeneratedFilterTypeNames)
         kinds << CoreText(k);
     kind_ = List(part, kinds, tr("Тип фильтра"));
-    connect(kind_, &QComboBox::currentIndexChanged, this, &DebugPanel::Edited);
-    n_ = Edit(part, QStringLiteral("N"));
+    connect(kind_, &QComboBox::currentIndexChanged, this, &DebugPanel::KindChosen);
+    n_ = Field(part, QStringLiteral("N"), EditKey::NumTaps, CommitEdit::Kind::Int);
     obkatka_ = new QCheckBox(QStringLiteral("O"), part);
     SetName(obkatka_, QStringLiteral("O"));
     connect(obkatka_, &QCheckBox::toggled, this, &DebugPanel::ObkatkaClicked);
-    deviation_ = Edit(part, tr("Девиация"));
+    deviation_ = Field(part, tr("Девиация"), EditKey::Deviation, CommitEdit::Kind::Int);
     for (size_t i = 0; i < 4; ++i)
-        sums_[i] = Edit(part, QString::fromLatin1(kSums[i]));
+        sums_[i] =
+            Field(part, QString::fromLatin1(kSums[i]), EditKey::ChirpSum, CommitEdit::Kind::Int);
     chirp_ = new QCheckBox(tr("ЛЧМ"), part);
     SetName(chirp_, tr("ЛЧМ"));
     connect(chirp_, &QCheckBox::toggled, this, &DebugPanel::ChirpToggled);
-    sckDiv_ = Edit(part, QStringLiteral("sck_div"));
-    scale_ = Edit(part, tr("масштаб Fir"));
-    connect(scale_, &CommitEdit::Committed, this, &DebugPanel::ScaleEntered);
-    for (CommitEdit* e : {n_, deviation_, sums_[0], sums_[1], sums_[2], sums_[3], sckDiv_})
-        connect(e, &CommitEdit::Committed, this, &DebugPanel::Edited);
+    sckDiv_ = Field(part, QStringLiteral("sck_div"), EditKey::SckDiv, CommitEdit::Kind::Int);
+    scale_ = Field(part, tr("масштаб Fir"), EditKey::ScaleFir, CommitEdit::Kind::Real);
 
     auto* g = Grid(part);
     g->addWidget(kind_, 0, 0, 1, 3);
@@ -145,12 +143,6 @@ void DebugPanel::Show(const ChannelView& v) {
     }
     sckDiv_->Show(QString::number(s.sck_div));
     scale_->Show(Fixed(s.scaleFir, 3, 2));
-}
-
-bool DebugPanel::Read(DdcSettings& s, Dialogs& dialogs) const {
-    s.IndexFilter = kind_->currentIndex();
-    return ReadField(n_, s.NumTapsFilter, dialogs) && ReadField(deviation_, s.Deviation, dialogs) &&
-           ReadField(sckDiv_, s.sck_div, dialogs) && ReadField(scale_, s.scaleFir, dialogs);
 }
 
 bool DebugPanel::ReadN(int32_t& n, Dialogs& dialogs) const {

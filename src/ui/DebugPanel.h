@@ -34,9 +34,6 @@ class DebugPanel final : public MainPanel {
   public:
     explicit DebugPanel(QWidget* parent);
     void Show(const ChannelView& v);
-    // IndexFilter, NumTapsFilter, Deviation, sck_div and scaleFir, in this order; false at the
-    // first field that is no number.
-    bool Read(DdcSettings& s, Dialogs& dialogs) const;
     bool ReadN(int32_t& n, Dialogs& dialogs) const;
     bool ChirpChecked() const;
     // The chirp's sums, as I, Q, II, QQ.
@@ -46,9 +43,8 @@ class DebugPanel final : public MainPanel {
     void ShowComparisonCount(int count);
 
   Q_SIGNALS:
-    // "N", deviation, I, Q, II, QQ, sck_div or the filter kind was entered.
-    void Edited();
-    void ScaleEntered();
+    // An item of the filter-kind list.
+    void KindChosen(int index);
     void ObkatkaClicked(bool on);
     void ChirpToggled(bool on);
     void ActionClicked(DebugAction action);

@@ -7,6 +7,7 @@
 #include "ui/ChannelsPanel.h"
 #include "ui/CicPanel.h"
 #include "ui/ClockModePanel.h"
+#include "ui/CommitEdit.h"
 #include "ui/CoreText.h"
 #include "ui/DebugPanel.h"
 #include "ui/Dialogs.h"
@@ -21,6 +22,7 @@
 #include "workspace/ToolRun.h"
 #include "workspace/Workspace.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -30,7 +32,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace gc::ui {
 
@@ -55,6 +61,69 @@ QPushButton* TopButton(const QString& caption, QWidget* parent) {
     return b;
 }
 
+// What an edit changed, for the undo history.
+QString EditName(EditKey key) {
+    switch (key) {
+    case EditKey::Clock:
+        return TGForm::tr("тактовая частота");
+    case EditKey::Nco:
+        return TGForm::tr("частота NCO");
+    case EditKey::Cic:
+    case EditKey::CicStep:
+        return TGForm::tr("децимация CIC");
+    case EditKey::Phase:
+        return TGForm::tr("фаза NCO");
+    case EditKey::Gain:
+        return TGForm::tr("усиление");
+    case EditKey::OverallGain:
+        return QStringLiteral("Overall Gain");
+    case EditKey::NumTaps:
+        return QStringLiteral("N");
+    case EditKey::Deviation:
+        return TGForm::tr("девиация");
+    case EditKey::SckDiv:
+        return QStringLiteral("sck_div");
+    case EditKey::ScaleFir:
+        return TGForm::tr("масштаб Fir");
+    case EditKey::FirDec:
+        return TGForm::tr("децимация PFIR");
+    case EditKey::Mode:
+        return TGForm::tr("режим");
+    case EditKey::Tdm:
+        return TGForm::tr("режим TDM");
+    case EditKey::SyncMode:
+        return QStringLiteral("sync_mode");
+    case EditKey::IndexFilter:
+        return TGForm::tr("тип фильтра");
+    case EditKey::Enables:
+        return TGForm::tr("включенные каналы");
+    case EditKey::Obkatka:
+        return QStringLiteral("O");
+    case EditKey::Channel:
+        return TGForm::tr("канал");
+    case EditKey::Adc:
+        return TGForm::tr("АЦП");
+    case EditKey::ApplyToAll:
+        return TGForm::tr("применить ко всем");
+    case EditKey::File:
+        return TGForm::tr("файл коэффициентов");
+    case EditKey::SyncSource:
+    case EditKey::SyncPreset:
+        return TGForm::tr("синхронизация");
+    default:
+        return {};
+    }
+}
+
+// Why the core refused an edit.
+QString EditRefusalText(EditRefusal refusal, const Edit& edit) {
+    if (refusal == EditRefusal::FileNameTooLong)
+        return TGForm::tr("Имя файла %1 длиннее %2 байт: файл не выбран")
+            .arg(Text(std::filesystem::path(edit.text).filename().string()))
+            .arg(kMaxPfirFileName);
+    return TGForm::tr("Этот режим модулем не поддерживается");
+}
+
 } // namespace
 
 // ---------------------------------------------------------------- the window and its panels
@@ -75,6 +144,8 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs, Configurator& windows)
     top->addSpacing(20);
     top->addWidget(new QLabel(tr("Конфигурация:"), this));
     top->addWidget(configPanel_);
+    top->addSpacing(20);
+    BuildUndo(top);
     top->addStretch(1);
     connect(info, &QPushButton::clicked, this, [this] { windows_.ShowInfo(); });
     connect(read, &QPushButton::clicked, this, [this] { RunChain([this] { ReadSettings(); }); });
@@ -120,87 +191,62 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs, Configurator& windows)
     ConnectPanels();
 }
 
-// Each control's chain.
+// Each control's edit.
 void TGForm::ConnectPanels() {
-    const auto chain = [this](auto&& run) { return [this, run] { RunChain(run); }; };
+    const auto run = [this](EditKey key, int value) {
+        Edit e;
+        e.key = key;
+        e.value = value;
+        RunEdit(e);
+    };
     const auto idle = [this] { return !ws_.settings.Refreshing; };
-    const auto commitRefresh = chain([this] { CommitAndRefresh(); });
+    for (MainPanel* panel : std::initializer_list<MainPanel*>{clockMode_, channels_, nco_, cic_,
+                                                              pfir_, output_, debug_})
+        connect(panel, &MainPanel::FieldEntered, this, &TGForm::FieldEntered);
 
-    connect(clockMode_, &ClockModePanel::ClockEntered, this, chain([this] {
-                if (!CommitControls()) return;
-                RefreshMainWindow();
-                FollowUpResponse();
-            }));
-    connect(clockMode_, &ClockModePanel::ModeChosen, this,
-            [this](int m) { RunChain([this, m] { ModeChanged(m); }); });
-
-    connect(channels_, &ChannelsPanel::EnablesClicked, this, chain([this, idle] {
-                if (!idle()) return;
-                SetChannelEnables(ws_.settings, channels_->Enables());
-                RefreshMainWindow();
-            }));
+    connect(clockMode_, &ClockModePanel::ModeChosen, this, [run](int m) {
+        if (m >= 0) run(EditKey::Mode, m);
+    });
+    connect(channels_, &ChannelsPanel::EnablesClicked, this, [this, run, idle] {
+        if (!idle()) return;
+        const auto checked = channels_->Enables();
+        int mask = 0;
+        for (int c = 0; c < kChannels; ++c)
+            mask |= checked[static_cast<size_t>(c)] ? 1 << c : 0;
+        run(EditKey::Enables, mask);
+    });
     connect(channels_, &ChannelsPanel::ChannelChosen, this,
-            [this](int c) { RunChain([this, c] { ChannelChosen(c); }); });
-    connect(channels_, &ChannelsPanel::AdcChosen, this, [this](int adc) {
-        RunChain([this, adc] {
-            ws_.settings.InpADC[static_cast<size_t>(ws_.Channel())] = adc;
-            RefreshMainWindow();
-        });
+            [run](int c) { run(EditKey::Channel, c); });
+    connect(channels_, &ChannelsPanel::AdcChosen, this, [run](int adc) { run(EditKey::Adc, adc); });
+    connect(channels_, &ChannelsPanel::ApplyToAllClicked, this,
+            [this] { RunEdit(Edit{EditKey::ApplyToAll}); });
+    connect(channels_, &ChannelsPanel::SyncModeChosen, this, [run](int index) {
+        if (index >= 0) run(EditKey::SyncMode, index);
     });
-    connect(channels_, &ChannelsPanel::ApplyToAllClicked, this, chain([this] { ApplyToAll(); }));
-    connect(channels_, &ChannelsPanel::SyncModeChosen, this, [this](int index) {
-        RunChain([this, index] {
-            ws_.settings.sync_mode = index;
-            RefreshMainWindow();
-        });
+    connect(channels_, &ChannelsPanel::TdmClicked, this, [this, run, idle] {
+        if (idle()) run(EditKey::Tdm, channels_->Tdm());
     });
-    connect(channels_, &ChannelsPanel::TdmClicked, this, chain([this, idle] {
-                if (idle()) CommitAndRefresh();
-            }));
-    connect(channels_, &ChannelsPanel::OverallGainEntered, this, commitRefresh);
-
-    connect(nco_, &NcoPanel::Edited, this, commitRefresh);
 
     connect(cic_, &CicPanel::ResponseAsked, this, [this] { windows_.OpenCicWindow(); });
-    connect(cic_, &CicPanel::DecimationEntered, this, chain([this] {
-                if (const auto typed = cic_->TypedDecimation(dialogs_))
-                    CicDecimationChanged(NormaliseCicDecimation(ws_.settings, *typed));
-            }));
     connect(cic_, &CicPanel::StepClicked, this, [this](int step) {
-        RunChain([this, step] {
-            if (const auto value = cic_->TypedDecimation(dialogs_))
-                CicDecimationChanged(StepCicDecimation(ws_.settings, *value, step));
-        });
+        Edit e{EditKey::CicStep};
+        e.step = step;
+        if (cic_->StepBase(e.value, dialogs_)) RunEdit(e);
     });
 
     connect(pfir_, &PfirPanel::ResponseAsked, this, [this] { windows_.OpenPfirWindow(); });
-    connect(pfir_, &PfirPanel::DecimationChosen, this, chain([this] {
-                if (!CommitControls() || !SetupPfirOfCurrent()) return;
-                RefreshMainWindow();
-                FollowUpResponse();
-            }));
-    connect(pfir_, &PfirPanel::ManualShiftEntered, this, chain([this, idle] {
-                if (!idle()) return;
-                manualShiftText_ = pfir_->ManualShiftText();
-                ws_.shiftControls.manualShift = ParseIntOrHex(manualShiftText_);
-                if (!CommitControls() || !SetupPfirOfCurrent()) return;
-                RefreshMainWindow();
-            }));
-    connect(pfir_, &PfirPanel::FileAsked, this, chain([this] { ChooseFile(); }));
-
-    connect(output_, &OutputPanel::GainEntered, this, commitRefresh);
-
-    connect(debug_, &DebugPanel::Edited, this, commitRefresh);
-    connect(debug_, &DebugPanel::ScaleEntered, this, chain([this, idle] {
-                if (!idle() || !CommitControls() || !SetupPfirOfCurrent()) return;
-                RefreshMainWindow();
-            }));
-    connect(debug_, &DebugPanel::ObkatkaClicked, this,
-            [this](bool on) { ws_.settings.Obkatka = on ? 1 : 0; });
-    connect(debug_, &DebugPanel::ChirpToggled, this, [this](bool on) {
-        ws_.shiftControls.chirp = on;
-        RunChain([this] { RefreshMainWindow(); });
+    connect(pfir_, &PfirPanel::DecimationChosen, this, [run](int index) {
+        if (index >= 0) run(EditKey::FirDec, index + 1);
     });
+    connect(pfir_, &PfirPanel::FileAsked, this, &TGForm::ChooseFile);
+
+    connect(debug_, &DebugPanel::KindChosen, this, [run](int index) {
+        if (index >= 0) run(EditKey::IndexFilter, index);
+    });
+    connect(debug_, &DebugPanel::ObkatkaClicked, this,
+            [run](bool on) { run(EditKey::Obkatka, on ? 1 : 0); });
+    connect(debug_, &DebugPanel::ChirpToggled, this,
+            [run](bool on) { run(EditKey::Chirp, on ? 1 : 0); });
     connect(debug_, &DebugPanel::ActionClicked, this,
             [this](DebugAction a) { RunChain([this, a] { RunDebugAction(a); }); });
     connect(debug_, &DebugPanel::WindowAsked, this,
@@ -209,6 +255,45 @@ void TGForm::ConnectPanels() {
     // A double click on a gain, rate or file panel opens the PFIR window.
     for (MainPanel* panel : std::initializer_list<MainPanel*>{cic_, pfir_, output_})
         connect(panel, &MainPanel::PfirWindowAsked, this, [this] { windows_.OpenPfirWindow(); });
+
+    // The fields a commit reads: every field bound to a setting, in the order of the keys.
+    for (CommitEdit* field : findChildren<CommitEdit*>())
+        if (field->Key() < EditKey::ChirpSum) commitFields_.push_back(field);
+    std::sort(commitFields_.begin(), commitFields_.end(),
+              [](const CommitEdit* a, const CommitEdit* b) { return a->Key() < b->Key(); });
+}
+
+void TGForm::BuildUndo(QLayout* row) {
+    undo_ = new QUndoStack(this);
+    undo_->setUndoLimit(200);
+    auto* undo = new QAction(tr("Отменить"), this);
+    undo->setShortcut(QKeySequence::Undo);
+    auto* redo = new QAction(tr("Повторить"), this);
+    redo->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    for (QAction* a : {undo, redo}) {
+        a->setShortcutContext(Qt::WindowShortcut);
+        a->setEnabled(false);
+        addAction(a);
+        auto* b = new QToolButton(this);
+        b->setDefaultAction(a);
+        SetName(b, a->text());
+        row->addWidget(b);
+    }
+    connect(undo, &QAction::triggered, this, [this] {
+        if (!inChain_) undo_->undo();
+    });
+    connect(redo, &QAction::triggered, this, [this] {
+        if (!inChain_) undo_->redo();
+    });
+    connect(undo_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+    connect(undo_, &QUndoStack::undoTextChanged, undo, [undo](const QString& what) {
+        undo->setToolTip(what.isEmpty() ? tr("Отменить") : tr("Отменить: %1").arg(what));
+    });
+    connect(undo_, &QUndoStack::redoTextChanged, redo, [redo](const QString& what) {
+        redo->setToolTip(what.isEmpty() ? tr("Повторить") : tr("Повторить: %1").arg(what));
+    });
 }
 
 // ---------------------------------------------------------------- events
@@ -239,24 +324,113 @@ void TGForm::RunChain(const std::function<void()>& chain) {
     inChain_ = false;
 }
 
-bool TGForm::CommitControls() {
-    // The fields in their documented order; the first that is no number stops the commit.
-    DdcSettings& s = ws_.settings;
-    const auto c = static_cast<size_t>(ws_.Channel());
-    if (!clockMode_->ReadClock(s.SystemClock, dialogs_) ||
-        !nco_->ReadFrequency(s.FreqNCO[c], dialogs_) ||
-        !cic_->ReadDecimation(s.CicDec[c], dialogs_))
-        return false;
-    s.FirDec[c] = pfir_->Decimation();
-    if (!nco_->ReadPhase(s.PhaseNCO[c], dialogs_)) return false;
-    s.EnableTDM = channels_->Tdm();
-    if (!output_->ReadGain(s.Gain[c], dialogs_) ||
-        !channels_->ReadOverallGain(s.OverallGain[c], dialogs_))
-        return false;
-    s.sync_mode = channels_->SyncMode();
-    if (!debug_->Read(s, dialogs_)) return false;
-    CopySckDivIntoChannels(ws_);
+void TGForm::FieldEntered(EditKey key) {
+    Edit e{key};
+    if (key == EditKey::ManualShift) {
+        // The manual shift is no setting: its text is taken as it stands, an integer or none.
+        if (ws_.settings.Refreshing) return;
+        manualShiftText_ = pfir_->ManualShiftText();
+        if (const auto shift = ParseIntOrHex(manualShiftText_)) e.value = *shift;
+    } else if (key == EditKey::ScaleFir && ws_.settings.Refreshing) {
+        return;
+    } else if (key == EditKey::Cic) {
+        // The CIC chain reads its own field first, to round it to the mode's step.
+        for (CommitEdit* field : commitFields_)
+            if (field->Key() == key && !ReadEditedValue(field, e.value, dialogs_)) return;
+    }
+    RunEdit(e);
+}
+
+bool TGForm::PendingEdits(std::vector<Edit>& out) {
+    for (CommitEdit* field : commitFields_) {
+        Edit e{field->Key()};
+        if (!ReadEditedValue(field, e.value, dialogs_)) return false;
+        if (e.value) out.push_back(e);
+    }
     return true;
+}
+
+void TGForm::RunEdit(const Edit& edit) {
+    RunChain([this, &edit] { EditChain(edit); });
+}
+
+void TGForm::EditChain(const Edit& edit) {
+    {
+        std::vector<Edit> pending;
+        const Snapshot before = TakeSnapshot(ws_);
+        if (EditCommits(edit.key) && !PendingEdits(pending)) {
+            // The fields before the one that is no number stay committed; the chain stops.
+            WriteEdits(ws_, pending);
+            RecordStep(before, EditName(edit.key));
+            return;
+        }
+        const bool busy = edit.key == EditKey::ApplyToAll || edit.key == EditKey::File;
+        if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+        const EditOutcome outcome = ApplyEdit(ws_, edit, pending);
+        if (busy) QApplication::restoreOverrideCursor();
+        if (outcome.refusal != EditRefusal::None) {
+            if (outcome.refusal != EditRefusal::OutOfRange)
+                dialogs_.Error(this, EditRefusalText(outcome.refusal, edit));
+            RefreshMainWindow();
+            return;
+        }
+        ShowOutcome(outcome);
+        RecordStep(before, EditName(edit.key));
+    }
+}
+
+void TGForm::ShowOutcome(const EditOutcome& outcome) {
+    if (!outcome.coefficientErrors.empty())
+        windows_.ShowCoefficientErrors(outcome.coefficientErrors);
+    if (outcome.plotReload) {
+        plot_->RefreshMainPlot();
+        plot_->StartDeferredDraw();
+    }
+    RefreshMainWindow();
+    if (outcome.responses) FollowUpResponse();
+    ShowShiftError(outcome.shiftRefused);
+}
+
+namespace {
+
+// One step of the undo history: the settings and filters before and after a change.
+class SettingsStep final : public QUndoCommand {
+  public:
+    SettingsStep(std::function<void(const Snapshot&)> restore, Snapshot before, Snapshot after,
+                 const QString& what)
+        : QUndoCommand(what), restore_(std::move(restore)), before_(std::move(before)),
+          after_(std::move(after)) {}
+    void undo() override { restore_(before_); }
+    void redo() override {
+        // Pushed once the change is made: the first redo has nothing to do.
+        if (!pushed_) {
+            pushed_ = true;
+            return;
+        }
+        restore_(after_);
+    }
+
+  private:
+    std::function<void(const Snapshot&)> restore_;
+    Snapshot before_;
+    Snapshot after_;
+    bool pushed_ = false;
+};
+
+} // namespace
+
+void TGForm::RecordStep(const Snapshot& before, const QString& what) {
+    if (!SettingsDiffer(before.settings, ws_.settings)) return;
+    undo_->push(new SettingsStep([this](const Snapshot& s) { Restore(s); }, before,
+                                 TakeSnapshot(ws_), what));
+}
+
+void TGForm::Restore(const Snapshot& snapshot) {
+    EditOutcome outcome;
+    outcome.shiftRefused = !RestoreSnapshot(ws_, snapshot);
+    outcome.responses = true;
+    outcome.plotReload = true;
+    ShowOutcome(outcome);
 }
 
 void TGForm::RefreshMainWindow() {
@@ -296,47 +470,6 @@ void TGForm::ApplyDebugVisibility() {
 }
 
 // ---------------------------------------------------------------- chains
-
-void TGForm::CommitAndRefresh() {
-    if (CommitControls()) RefreshMainWindow();
-}
-
-void TGForm::CicDecimationChanged(int32_t decimation) {
-    cic_->SetDecimation(decimation);
-    if (!CommitControls()) return;
-    RefreshMainWindow();
-    if (!SetupPfirOfCurrent()) return;
-    FollowUpResponse();
-    RefreshMainWindow();
-}
-
-void TGForm::ModeChanged(int mode) {
-    if (mode < 0) return;
-    ChangeInputMode(ws_, mode);
-    RefreshMainWindow();
-    ShowShiftError(!SetupAllChannelPfirs(ws_));
-    RefreshMainWindow();
-    FollowUpResponse();
-}
-
-void TGForm::ChannelChosen(int channel) {
-    ws_.settings.CurrentChannel = channel;
-    RefreshMainWindow();
-    FollowUpResponse();
-}
-
-void TGForm::ApplyToAll() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto errors = ApplyCurrentChannelToAll(ws_);
-    QApplication::restoreOverrideCursor();
-    windows_.ShowCoefficientErrors(errors);
-}
-
-bool TGForm::SetupPfirOfCurrent() {
-    const bool ok = SetupChannelPfir(ws_, ws_.Channel());
-    ShowShiftError(!ok);
-    return ok;
-}
 
 void TGForm::ShowShiftError(bool refused) {
     if (refused) dialogs_.Error(this, NotIntegerMessage(manualShiftText_));
@@ -380,6 +513,7 @@ void TGForm::ReadSettings() {
     const QString path = dialogs_.OpenFile(this, tr("Считать"), Text(ws_.ConfigsDir().string()),
                                            QStringLiteral("RO5016Vorl (*.lab)"));
     if (path.isEmpty()) return;
+    const Snapshot before = TakeSnapshot(ws_);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const ReadResult r = ReadConfiguration(ws_, path.toStdString());
     channels_->SetModule(ModuleOf(ws_.moduleType));
@@ -390,6 +524,7 @@ void TGForm::ReadSettings() {
     RefreshMainWindow();
     plot_->StartDeferredDraw();
     windows_.RefreshOpenWindows();
+    RecordStep(before, tr("считывание %1").arg(Text(ws_.settings.SettingsFileName)));
 }
 
 void TGForm::WriteSettings() {
@@ -423,17 +558,13 @@ void TGForm::ChooseFile() {
 }
 
 void TGForm::LoadChosenFile(const std::filesystem::path& path) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const MessageLines error = ChooseCoefficientFile(ws_, path);
-    QApplication::restoreOverrideCursor();
-    if (!error.empty()) windows_.ShowCoefficientErrors({error});
-    plot_->RefreshMainPlot();
-    plot_->StartDeferredDraw();
-    RefreshMainWindow();
-    windows_.FollowUpResponses();
+    Edit e{EditKey::File};
+    e.text = path.string();
+    RunEdit(e);
 }
 
 void TGForm::ApplyChannelPlan(int channel, const ChannelPlan& plan) {
+    const Snapshot before = TakeSnapshot(ws_);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const PlanApplyResult r = SetPlan(ws_, channel, plan);
     QApplication::restoreOverrideCursor();
@@ -450,6 +581,7 @@ void TGForm::ApplyChannelPlan(int channel, const ChannelPlan& plan) {
     plot_->StartDeferredDraw();
     RefreshMainWindow();
     FollowUpResponse();
+    RecordStep(before, tr("план канала"));
 }
 
 // ---------------------------------------------------------------- debug column
@@ -506,12 +638,14 @@ void TGForm::ReadTable() {
         dialogs_.OpenFile(this, QStringLiteral("Read *tbl"), Text(ws_.FiltersDir().string()),
                           QStringLiteral("GraychipTbl (*.tbl)"));
     if (path.isEmpty()) return;
+    const Snapshot before = TakeSnapshot(ws_);
     if (!ReadRegisterTableIntoSettings(ws_, path.toStdString())) {
         dialogs_.Error(this, tr("Файл %1 не может быть прочитан").arg(path));
         return;
     }
     RefreshMainWindow();
     windows_.RefreshOpenWindows();
+    RecordStep(before, QStringLiteral("Read *tbl"));
 }
 
 void TGForm::RunWithTool(const std::function<void()>& work) {
@@ -569,7 +703,7 @@ void TGForm::WriteFilter() {
         const auto sums = r.chirp->SumTexts();
         debug_->ShowSums({Text(sums[2]), Text(sums[3]), Text(sums[0]), Text(sums[1])});
     }
-    CommitAndRefresh();
+    EditChain(Edit{EditKey::ChirpSum});
 }
 
 void TGForm::DfdpToFilter() {

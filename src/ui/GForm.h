@@ -1,16 +1,19 @@
 // The main window (TGForm): the engineer edits the settings one channel at a time and sees the
 // output rate, the stage gains, the registers and the channel's response follow at once.
 //
-// The window is assembled from panels, one per group of controls; it wires their signals to
-// fixed chains of a few operations: CommitControls (controls into the settings), the PFIR setup
-// when the decimations or the coefficient file changed, RefreshMainWindow (the computation,
-// then the model into the panels and the open windows) and FollowUpResponse (the open response
-// windows and the main plot). A failed conversion of a field stops its chain there. A refresh
-// only shows: nothing but the user's own edit writes the model.
+// The window is assembled from panels, one per group of controls. A control reports its edit as
+// a value (an Edit); a chain that commits also takes the edits of the fields whose text the user
+// changed. The core applies them with the controls' rules (ApplyEdit), then the window shows the
+// result (RefreshMainWindow) and the open response windows and the main plot follow
+// (FollowUpResponse). A failed conversion of a field stops its chain there. A refresh only
+// shows: nothing but the user's own edit writes the model, and a field the user did not change
+// contributes nothing, so the model keeps its full-precision values. Every change of the
+// settings is one step of the window's undo history (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y redo).
 #pragma once
 
 #include "filters/ChannelPlanner.h"
 #include "workspace/ConfigurationActions.h"
+#include "workspace/Edits.h"
 
 #include <QWidget>
 
@@ -19,6 +22,8 @@
 #include <string>
 
 class QLineEdit;
+class QToolButton;
+class QUndoStack;
 
 namespace gc {
 struct Workspace;
@@ -27,6 +32,7 @@ struct Workspace;
 namespace gc::ui {
 
 class ChannelsPanel;
+class CommitEdit;
 class CicPanel;
 class ClockModePanel;
 class Configurator;
@@ -49,9 +55,10 @@ class TGForm : public QWidget {
     // Shutdown save; run when the window closes.
     void FormClose();
 
-    // The two central operations. CommitControls is false when a field could not be converted
-    // (the error box has been shown and the rest of the commit was not done).
-    bool CommitControls();
+    // The chain of one edit of the user's: the edited fields first when it commits, the core's
+    // rules, the showing, and a step of the undo history when the settings changed. The sync
+    // window's choices come here too.
+    void RunEdit(const Edit& edit);
     void RefreshMainWindow();
     void FollowUpResponse();
 
@@ -69,6 +76,7 @@ class TGForm : public QWidget {
     void ApplyChannelPlan(int channel, const ChannelPlan& plan);
 
     MainPlotPanel* plot() const { return plot_; }
+    QUndoStack* undoStack() const { return undo_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -76,14 +84,19 @@ class TGForm : public QWidget {
 
   private:
     void ConnectPanels();
+    void BuildUndo(QLayout* row);
     // Chains.
     void RunChain(const std::function<void()>& chain);
-    void CommitAndRefresh();
-    void CicDecimationChanged(int32_t decimation);
-    void ModeChanged(int mode);
-    void ChannelChosen(int channel);
-    void ApplyToAll();
-    bool SetupPfirOfCurrent();
+    void FieldEntered(EditKey key);
+    void EditChain(const Edit& edit);
+    // The edits of the fields whose text the user changed, in commit order; false after the
+    // error box at the first text that is no number.
+    bool PendingEdits(std::vector<Edit>& out);
+    // Shows what an applied edit or a restored snapshot left.
+    void ShowOutcome(const EditOutcome& outcome);
+    // A step of the undo history from `before` to now, when the settings changed.
+    void RecordStep(const Snapshot& before, const QString& what);
+    void Restore(const Snapshot& snapshot);
     // The conversion error of the manual shift field, when the shift was refused.
     void ShowShiftError(bool refused);
     void ApplyDebugVisibility();
@@ -105,6 +118,8 @@ class TGForm : public QWidget {
     bool started_ = false;
     QString manualShiftText_; // the manual shift field's text as last entered
     bool inChain_ = false;
+    QUndoStack* undo_ = nullptr;
+    std::vector<CommitEdit*> commitFields_; // the fields a commit reads, in its order
 
     QLineEdit* configPanel_ = nullptr;
     ClockModePanel* clockMode_ = nullptr;

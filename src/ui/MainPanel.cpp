@@ -67,6 +67,14 @@ CommitEdit* MainPanel::Edit(QWidget* in, const QString& name, bool debug) {
     return edit;
 }
 
+CommitEdit* MainPanel::Field(QWidget* in, const QString& name, gc::EditKey key,
+                             CommitEdit::Kind kind, bool debug) {
+    CommitEdit* edit = Edit(in, name, debug);
+    edit->Bind(key, kind);
+    connect(edit, &CommitEdit::Committed, this, [this, key] { Q_EMIT FieldEntered(key); });
+    return edit;
+}
+
 QLineEdit* MainPanel::Readout(QWidget* in, const QString& name, bool opensPfir) {
     QLineEdit* panel = MakePanel(in, name);
     if (opensPfir) {

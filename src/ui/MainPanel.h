@@ -3,6 +3,7 @@
 // user's edits through signals. The debug-only controls of a group are shown only in debug mode.
 #pragma once
 
+#include "ui/CommitEdit.h"
 #include "workspace/ControlActions.h"
 
 #include <QGroupBox>
@@ -18,7 +19,6 @@ class QPushButton;
 
 namespace gc::ui {
 
-class CommitEdit;
 class Dialogs;
 
 // What the main window shows of the selected channel once a refresh has computed.
@@ -47,6 +47,9 @@ class MainPanel : public QWidget {
     QComboBox* List(QWidget* in, const QStringList& items, const QString& name, bool debug = false,
                     QLabel** labelShown = nullptr);
     CommitEdit* Edit(QWidget* in, const QString& name, bool debug = false);
+    // A field bound to a setting: Enter in it (or leaving it changed) reports FieldEntered(key).
+    CommitEdit* Field(QWidget* in, const QString& name, gc::EditKey key, CommitEdit::Kind kind,
+                      bool debug = false);
     // A read-only panel, which opens the PFIR window on a double click when `opensPfir`.
     QLineEdit* Readout(QWidget* in, const QString& name, bool opensPfir = false);
     void DebugOnly(QWidget* w) { debugOnly_.push_back(w); }
@@ -56,6 +59,8 @@ class MainPanel : public QWidget {
   Q_SIGNALS:
     // A double click on a panel that opens the PFIR window.
     void PfirWindowAsked();
+    // A bound field was entered; the window reads the edited fields and runs the key's chain.
+    void FieldEntered(gc::EditKey key);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

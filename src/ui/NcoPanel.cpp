@@ -10,9 +10,9 @@ namespace gc::ui {
 
 NcoPanel::NcoPanel(QWidget* parent) : MainPanel(parent) {
     QGroupBox* box = Box(QStringLiteral("NCO"));
-    frequency_ = Edit(box, tr("NCO: Частота"));
+    frequency_ = Field(box, tr("NCO: Частота"), EditKey::Nco, CommitEdit::Kind::Int);
     frequencyKilo_ = Readout(box, tr("NCO: Частота, кГц"));
-    phase_ = Edit(box, tr("NCO: Фаза"));
+    phase_ = Field(box, tr("NCO: Фаза"), EditKey::Phase, CommitEdit::Kind::Real);
     QLineEdit* mixerGain = Readout(box, tr("NCO: Усиление"));
     mixerGain->setText(QStringLiteral("0.5"));
     auto* g = new QGridLayout(box);
@@ -26,8 +26,6 @@ NcoPanel::NcoPanel(QWidget* parent) : MainPanel(parent) {
     g->addWidget(Label(box, tr("Усиление")), 2, 0);
     g->addWidget(mixerGain, 2, 1);
     Stack({box});
-    connect(frequency_, &CommitEdit::Committed, this, &NcoPanel::Edited);
-    connect(phase_, &CommitEdit::Committed, this, &NcoPanel::Edited);
 }
 
 void NcoPanel::Show(const ChannelView& v) {
@@ -35,14 +33,6 @@ void NcoPanel::Show(const ChannelView& v) {
     frequency_->Show(QString::number(v.settings.FreqNCO[c]));
     frequencyKilo_->setText(Kilo(v.settings.FreqNCO[c]));
     phase_->Show(Fixed(v.settings.PhaseNCO[c], 4, 3));
-}
-
-bool NcoPanel::ReadFrequency(int32_t& hz, Dialogs& dialogs) const {
-    return ReadField(frequency_, hz, dialogs);
-}
-
-bool NcoPanel::ReadPhase(float& phase, Dialogs& dialogs) const {
-    return ReadField(phase_, phase, dialogs);
 }
 
 } // namespace gc::ui

@@ -10,12 +10,6 @@ class NcoPanel final : public MainPanel {
   public:
     explicit NcoPanel(QWidget* parent);
     void Show(const ChannelView& v);
-    bool ReadFrequency(int32_t& hz, Dialogs& dialogs) const;
-    bool ReadPhase(float& phase, Dialogs& dialogs) const;
-
-  Q_SIGNALS:
-    // The frequency or the phase was entered.
-    void Edited();
 
   private:
     CommitEdit* frequency_ = nullptr;

@@ -11,7 +11,7 @@ namespace gc::ui {
 OutputPanel::OutputPanel(QWidget* parent) : MainPanel(parent) {
     QGroupBox* box = Box(tr("Выходные параметры"));
     rate_ = Readout(box, tr("Выходная частота"), true);
-    gain_ = Edit(box, tr("Выходные параметры: Усиление"));
+    gain_ = Field(box, tr("Выходные параметры: Усиление"), EditKey::Gain, CommitEdit::Kind::Real);
     overallGain_ = Readout(box, tr("Общее усиление"), true);
     auto* g = new QGridLayout(box);
     g->addWidget(Label(box, tr("Выходная частота")), 0, 0);
@@ -21,19 +21,12 @@ OutputPanel::OutputPanel(QWidget* parent) : MainPanel(parent) {
     g->addWidget(Label(box, tr("Общее усиление")), 2, 0);
     g->addWidget(overallGain_, 2, 1);
     Stack({box});
-    connect(gain_, &CommitEdit::Committed, this, &OutputPanel::GainEntered);
 }
 
 void OutputPanel::Show(const ChannelView& v) {
     gain_->Show(Fixed(v.settings.Gain[static_cast<size_t>(v.channel)], 5, 2));
     rate_->setText(Kilo(v.figures.outputRate));
     overallGain_->setText(Fixed(v.figures.overallGain, 5, 2));
-}
-
-bool OutputPanel::ReadGain(float& gain, Dialogs& dialogs) const {
-    if (!ReadField(gain_, gain, dialogs)) return false;
-    gain = CapGain(gain);
-    return true;
 }
 
 } // namespace gc::ui

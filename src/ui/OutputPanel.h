@@ -10,11 +10,6 @@ class OutputPanel final : public MainPanel {
   public:
     explicit OutputPanel(QWidget* parent);
     void Show(const ChannelView& v);
-    // The output gain; a gain above the cap is stored as the cap.
-    bool ReadGain(float& gain, Dialogs& dialogs) const;
-
-  Q_SIGNALS:
-    void GainEntered();
 
   private:
     QLineEdit* rate_ = nullptr;

@@ -16,7 +16,8 @@ PfirPanel::PfirPanel(QWidget* parent) : MainPanel(parent) {
     QGroupBox* box = Box(tr("PFIR Фильтр"));
     QPushButton* response = Button(box, tr("АЧХ"), tr("PFIR Фильтр: АЧХ"));
     decimation_ = List(box, {"1", "2", "3", "4", "5", "6", "7", "8"}, tr("PFIR Фильтр: Децимация"));
-    manualShift_ = Edit(box, tr("Ручной сдвиг"), true);
+    manualShift_ =
+        Field(box, tr("Ручной сдвиг"), EditKey::ManualShift, CommitEdit::Kind::IntOrHex, true);
     manualShift_->setMaximumWidth(50);
     shift_ = new QLineEdit(box);
     SetName(shift_, QStringLiteral("Shift"));
@@ -41,7 +42,6 @@ PfirPanel::PfirPanel(QWidget* parent) : MainPanel(parent) {
     Stack({box});
     connect(response, &QPushButton::clicked, this, &PfirPanel::ResponseAsked);
     connect(decimation_, &QComboBox::currentIndexChanged, this, &PfirPanel::DecimationChosen);
-    connect(manualShift_, &CommitEdit::Committed, this, &PfirPanel::ManualShiftEntered);
     connect(file, &QPushButton::clicked, this, &PfirPanel::FileAsked);
 }
 
@@ -53,10 +53,6 @@ void PfirPanel::Show(const ChannelView& v) {
     SetIndexQuietly(decimation_, firDec > 0 ? firDec - 1 : -1);
     gain_->setText(Fixed(v.filter.summary.dcGain, 5, 3));
     shift_->setText(QString::number(v.figures.firShift));
-}
-
-int32_t PfirPanel::Decimation() const {
-    return decimation_->currentIndex() + 1;
 }
 
 QString PfirPanel::ManualShiftText() const {

@@ -12,8 +12,6 @@ class PfirPanel final : public MainPanel {
   public:
     explicit PfirPanel(QWidget* parent);
     void Show(const ChannelView& v);
-    // FirDec as the list shows it (index + 1).
-    int32_t Decimation() const;
     // The manual shift field: its text, the value shown at start, and whether it can be typed
     // into (only while "ЛЧМ" is checked).
     QString ManualShiftText() const;
@@ -22,8 +20,8 @@ class PfirPanel final : public MainPanel {
 
   Q_SIGNALS:
     void ResponseAsked();
-    void DecimationChosen();
-    void ManualShiftEntered();
+    // The list's item: FirDec = index + 1.
+    void DecimationChosen(int index);
     void FileAsked();
 
   private:

@@ -1,6 +1,7 @@
 #include "ui/Syncro.h"
 
 #include "ui/Accessibility.h"
+#include "workspace/Edits.h"
 #include "workspace/Workspace.h"
 
 #include <QComboBox>
@@ -44,14 +45,16 @@ TSyncro::TSyncro(Workspace& ws, Dialogs& dialogs) : ModelWindow(ws, dialogs, tr(
     for (int c = 0; c < kChannels; ++c)
         grid->addWidget(new QLabel(kChannelLetters[c], this), 0, c + 1, Qt::AlignCenter);
 
-    const auto makeList = [this](bool perChannel) {
-        auto* list = new QComboBox(this);
-        list->addItems(SourceItems(perChannel));
-        connect(list, &QComboBox::currentIndexChanged, this, &TSyncro::SelectionChanged);
-        return list;
+    // A list's choice: `list` is its index in kSyncChannelSettings, -1 for soB_sync.
+    const auto makeList = [this](int list, int channel) {
+        auto* l = new QComboBox(this);
+        l->addItems(SourceItems(list >= 0));
+        connect(l, &QComboBox::currentIndexChanged, this,
+                [this, list, channel](int index) { Choose(list, channel, index); });
+        return l;
     };
 
-    soB_ = makeList(false);
+    soB_ = makeList(-1, 0);
     // The row label is the list's buddy and carries its name.
     grid->addWidget(AttachBuddy(soB_, QStringLiteral("soB_sync"), true), 1, 0);
     grid->addWidget(soB_, 1, 1);
@@ -61,7 +64,7 @@ TSyncro::TSyncro(Workspace& ws, Dialogs& dialogs) : ModelWindow(ws, dialogs, tr(
         const int row = static_cast<int>(k) + 2;
         grid->addWidget(new QLabel(setting, this), row, 0);
         for (int c = 0; c < kChannels; ++c) {
-            QComboBox* list = makeList(true);
+            QComboBox* list = makeList(static_cast<int>(k), c);
             AttachBuddy(list, QStringLiteral("%1 %2").arg(setting, kChannelLetters[c]));
             grid->addWidget(list, row, c + 1);
             lists_[k][c] = list;
@@ -95,27 +98,26 @@ void TSyncro::RefreshEdits() {
     refreshing_ = false;
 }
 
-void TSyncro::StoreEdits() {
-    DdcSettings& s = ws_.settings;
-    s.soB_sync = soB_->currentIndex();
-    for (std::size_t k = 0; k < kSyncChannelSettings.size(); ++k)
-        for (int c = 0; c < kChannels; ++c)
-            (s.*kSyncChannelSettings[k].setting)[c] = lists_[k][c]->currentIndex();
-}
-
-void TSyncro::SelectionChanged() {
-    if (refreshing_) return;
-    StoreEdits();
-    CopySyncSources(ws_.store, ws_.settings);
+void TSyncro::RunEdit(const Edit& edit) {
+    if (runner_) {
+        runner_(edit);
+        return;
+    }
+    ApplyEdit(ws_, edit);
     RefreshEdits();
     Q_EMIT ModelEdited();
+}
+
+void TSyncro::Choose(int list, int channel, int index) {
+    if (refreshing_ || index < 0) return;
+    Edit e{EditKey::SyncSource, channel, index, list};
+    RunEdit(e);
 }
 
 void TSyncro::ApplyPreset(int32_t code) {
-    ApplySyncPreset(ws_.settings, code);
-    CopySyncSources(ws_.store, ws_.settings);
-    RefreshEdits();
-    Q_EMIT ModelEdited();
+    Edit e{EditKey::SyncPreset};
+    e.value = code;
+    RunEdit(e);
 }
 
 } // namespace gc::ui

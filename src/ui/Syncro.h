@@ -1,13 +1,17 @@
 // The synchronisation window "Синхронизация" (TSyncro): the sync source of every sync input,
 // chosen per channel from drop-down lists, with the "one_shot" and "SIA" presets. It works on the
-// settings; a choice or a preset also copies them into the sync register fields, exactly as the
-// register computation does, so it reaches the next program file at once. A refresh only shows.
+// settings: a choice writes that one list's setting, a preset its settings, as edits that the
+// main window applies (and can undo) like its own; the computation then copies them into the
+// sync register fields. A refresh only shows; a list showing a value outside its items keeps it
+// until the user chooses an item.
 #pragma once
 
 #include "registers/SyncSources.h"
 #include "ui/ModelWindow.h"
+#include "workspace/Edit.h"
 
 #include <array>
+#include <functional>
 
 class QComboBox;
 class QPushButton;
@@ -21,12 +25,16 @@ class TSyncro final : public ModelWindow {
 
     // Every list shows its setting (none selected for a value outside its items).
     void RefreshEdits() override;
-    // Every list's selected item index into its setting, -1 where none is selected.
-    void StoreEdits();
+    // Who applies the window's edits: the main window, so that they join its undo history.
+    // Until one is set, the window applies them to the model itself.
+    void SetEditRunner(std::function<void(const Edit&)> runner) { runner_ = std::move(runner); }
 
   private:
-    void SelectionChanged();
+    void RunEdit(const Edit& edit);
+    void Choose(int list, int channel, int index);
     void ApplyPreset(int32_t code);
+
+    std::function<void(const Edit&)> runner_;
 
     bool refreshing_ = false; // our own refresh moves the selections
     QComboBox* soB_ = nullptr;

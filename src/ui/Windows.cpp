@@ -53,6 +53,8 @@ Configurator::Configurator(Workspace& ws, Dialogs& dialogs) : dialogs_(dialogs) 
     w.errMinDecim = new TErrMinDecim();
     w.info = new TInfo();
     w.diff = new TDiffWindow(ws, dialogs);
+    // The sync window's choices are edits of the main window's, undone with its own.
+    w.syncro->SetEditRunner([gform = w.gform](const Edit& e) { gform->RunEdit(e); });
     // An edit in one window shows in the other open ones.
     for (ModelWindow* edited : w.RefreshOrder())
         QObject::connect(edited, &ModelWindow::ModelEdited, w.gform,

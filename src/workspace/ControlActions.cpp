@@ -64,21 +64,6 @@ std::array<bool, kChannels> ChannelEnables(const DdcSettings& s) {
     return {a, a, c, c};
 }
 
-std::vector<MessageLines> ApplyCurrentChannelToAll(Workspace& ws) {
-    // ApplyToAllChannels also brings every TotalDecimation to CicDec x FirDec.
-    ApplyToAllChannels(ws.settings);
-    std::vector<MessageLines> errors = LoadAllChannels(ws);
-    Recompute(ws);
-    return errors;
-}
-
-MessageLines ChooseCoefficientFile(Workspace& ws, const fs::path& chosen) {
-    const int c = ws.Channel();
-    const std::string bare = chosen.filename().string();
-    ws.settings.SetPfirFileName(c, bare);
-    return LoadChannel(ws, c, chosen, bare);
-}
-
 bool ReadRegisterTableIntoSettings(Workspace& ws, const fs::path& path) {
     if (!ReadRegisterTable(path, ws.store)) return false;
     ApplyTableToSettings(ws.store, ws.settings);

@@ -36,15 +36,6 @@ void SetChannelEnables(DdcSettings& s, const std::array<bool, kChannels>& checke
 // What the four boxes show.
 std::array<bool, kChannels> ChannelEnables(const DdcSettings& s);
 
-// "Применить ко всем ": the current channel's values onto all four channels, each channel's
-// coefficient file loaded again, and the register computation. The error windows of the files
-// that failed come back, in channel order.
-std::vector<MessageLines> ApplyCurrentChannelToAll(Workspace& ws);
-
-// "Файл": the file chosen in the dialog becomes the current channel's file (its bare name) and
-// is loaded. The error window's lines come back when it failed.
-MessageLines ChooseCoefficientFile(Workspace& ws, const std::filesystem::path& chosen);
-
 // "Read *tbl" once the dialog has given `path`: the table into the register fields, then the
 // clock, NCO frequencies, decimations and gains from them into the settings. False (and nothing
 // changed) when the file cannot be opened.

@@ -4,6 +4,7 @@
 #include "filters/CoefficientFiles.h"
 #include "registers/RegisterCompute.h"
 #include "workspace/ControlActions.h"
+#include "workspace/Edit.h"
 
 namespace gc {
 
@@ -46,6 +47,11 @@ PlanApplyResult SetPlan(Workspace& ws, int channel, const ChannelPlan& plan) {
 
     const int source = PlanSourceChannel(mode, channel);
     result.tapsName = PlanFileName(plan);
+    if (result.tapsName.size() > kMaxPfirFileName) {
+        result.error = "the coefficient file name " + result.tapsName + " is longer than " +
+                       std::to_string(kMaxPfirFileName) + " bytes";
+        return result;
+    }
     const std::filesystem::path tapsPath = ws.FiltersDir() / result.tapsName;
     result.tapsWritten = WriteTapsFile(std::span<const int16_t>(plan.design.taps), tapsPath) == 1;
     if (!result.tapsWritten) {

@@ -153,8 +153,19 @@ TEST_F(SettingsFileTest, ReadingEdgeCases) {
         {"CR LF counts as one character",
          "SystemClock 1" + std::string(65, ' ') + "\r\nObkatka 1\n",
          [](const DdcSettings& s) { EXPECT_EQ(s.Obkatka, 1); }},
-        {"long name cut at 79 characters", "NameOfPFIR1: " + std::string(70, 'n') + ".taps\n",
-         [](const DdcSettings& s) { EXPECT_EQ(s.PfirFileName(1), std::string(66, 'n')); }},
+        // A coefficient file name is read whole across pieces, up to the 127 bytes its buffer
+        // keeps; the rest of its line is never taken for a setting.
+        {"long name read whole", "NameOfPFIR1: " + std::string(110, 'n') + ".taps\n",
+         [](const DdcSettings& s) {
+             EXPECT_EQ(s.PfirFileName(1), std::string(110, 'n') + ".taps");
+         }},
+        {"name beyond its buffer cut at 127 bytes",
+         "NameOfPFIR2: " + std::string(150, 'n') + "Deviation 9\nObkatka 1\n",
+         [](const DdcSettings& s) {
+             EXPECT_EQ(s.PfirFileName(2), std::string(127, 'n'));
+             EXPECT_EQ(s.Deviation, 1000000);
+             EXPECT_EQ(s.Obkatka, 1);
+         }},
         {"binary garbage changes nothing", std::string("\x01\xff\xfe\x00garbage\x80\n\n", 14),
          [](const DdcSettings& s) {
              EXPECT_EQ(FormatSettingsFile(s, 0), FormatSettingsFile({}, 0));

@@ -13,9 +13,12 @@
 #include "ui/Syncro.h"
 #include "ui/Windows.h"
 #include "ui/support/UiTest.h"
+#include "workspace/ConfigurationActions.h"
+#include "workspace/Edits.h"
 #include "workspace/Workspace.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -512,3 +515,145 @@ TEST_F(GFormTest, ClosingTheMainWindowHidesTheOthers) {
 }
 
 } // namespace
+
+namespace {
+
+// A fresh workspace's save of a settings file: what the core writes for it, with no window.
+std::string CoreProgramFile(const fs::path& workDir, const fs::path& lab) {
+    Workspace ws;
+    ws.workDir = workDir;
+    RunStartUp(ws, lab);
+    const fs::path out = workDir / "core.lab";
+    EXPECT_TRUE(SaveConfiguration(ws, out).programWritten);
+    return ReadWholeFile(workDir / "core.prg");
+}
+
+} // namespace
+
+// Reals with more decimals than the fields show: Enter in every field without a change, then
+// "Записать", keeps them exactly, and the program file is the core's for that settings file.
+TEST_F(GFormTest, EnterWithoutChangeKeepsEveryValueAtFullPrecision) {
+    base_.FullDebug = kDebugCode;
+    base_.PhaseNCO = {1.234567f, 0.5f, 0.25f, 2.000001f};
+    base_.Gain = {1.234567f, 2.345678f, 1.0f, 1.0f};
+    base_.OverallGain = {3.141593f, 3.0f, 3.0f, 3.0f};
+    base_.scaleFir = 0.123456f;
+    base_.IndexFilter = 7; // no item of the filter-kind list
+    base_.sync_mode = 12;  // nor of sync_mode
+    WriteStdLab();
+    Start();
+    const DdcSettings before = ws_.settings;
+    for (const char* name : {"Тактовая частота", "NCO: Частота", "CIC Фильтр: Децимация",
+                             "NCO: Фаза", "Выходные параметры: Усиление", "Overall Gain", "N",
+                             "Девиация", "sck_div", "масштаб Fir", "I", "Q", "II", "QQ"}) {
+        SCOPED_TRACE(name);
+        Type(QString::fromUtf8(name), Text(QString::fromUtf8(name)));
+        EXPECT_FALSE(SettingsDiffer(ws_.settings, before));
+    }
+    // A list keeps a value outside its items until an item is chosen; a click elsewhere too.
+    Click(QStringLiteral("Канал: B"));
+    Click(QStringLiteral("Канал: A"));
+    EXPECT_EQ(ws_.settings.IndexFilter, 7);
+    EXPECT_EQ(ws_.settings.sync_mode, 12);
+    EXPECT_EQ(ws_.settings.Gain[1], 2.345678f);
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "CONFIGS" / "kept.lab").string()));
+    Click(QStringLiteral("Записать"));
+    DdcSettings written;
+    ASSERT_TRUE(ReadSettingsFile(written, dir_ / "CONFIGS" / "kept.lab"));
+    EXPECT_EQ(written.PhaseNCO, before.PhaseNCO);
+    EXPECT_EQ(written.Gain, before.Gain);
+    EXPECT_EQ(written.OverallGain, before.OverallGain);
+    EXPECT_EQ(written.scaleFir, before.scaleFir);
+    EXPECT_EQ(ReadWholeFile(dir_ / "CONFIGS" / "kept.prg"),
+              CoreProgramFile(dir_, dir_ / "CONFIGS" / "kept.lab"));
+
+    // A real edit writes the typed value exactly, and only it.
+    Type(QStringLiteral("NCO: Фаза"), QStringLiteral("0.7654321"));
+    DdcSettings expected = before;
+    expected.PhaseNCO[0] = 0.7654321f;
+    EXPECT_FALSE(SettingsDiffer(ws_.settings, expected));
+}
+
+// Undo and redo over the window's edits: each undo gives back the settings exactly, so
+// "Записать" writes the same bytes as before the edit.
+TEST_F(GFormTest, UndoAndRedoRestoreTheSettingsExactly) {
+    base_.PhaseNCO = {1.234567f, 0.5f, 0.25f, 2.000001f};
+    base_.Gain = {1.234567f, 2.345678f, 1.0f, 1.0f};
+    WriteStdLab();
+    Start();
+    QApplication::setActiveWindow(&form());
+    const auto save = [this](const char* name) {
+        const fs::path lab = dir_ / "CONFIGS" / name;
+        dialogs_.answers.push_back(QString::fromStdString(lab.string()));
+        Click(QStringLiteral("Записать"));
+        return ReadWholeFile(lab) + ReadWholeFile(fs::path(lab).replace_extension(".prg"));
+    };
+    const auto key = [this](QKeyCombination k) {
+        QTest::keyClick(Control<QLineEdit>(QStringLiteral("NCO: Фаза")), k.key(),
+                        k.keyboardModifiers());
+    };
+    auto* undo = Control<QAbstractButton>(QStringLiteral("Отменить"));
+    ASSERT_NE(undo, nullptr);
+    EXPECT_FALSE(undo->isEnabled());
+    const std::string start = save("start.lab");
+    const DdcSettings s0 = ws_.settings;
+
+    Click(QStringLiteral("Канал: C"));
+    Type(QStringLiteral("Выходные параметры: Усиление"), QStringLiteral("200")); // capped
+    Click(QStringLiteral("Применить ко всем"));
+    ChooseMode(ModeDoubleRate);
+    Click(QStringLiteral("CIC Фильтр: +2"));
+    const DdcSettings s5 = ws_.settings;
+    EXPECT_EQ(s5.Gain, (RealPerChannel{127.9f, 127.9f, 127.9f, 127.9f}));
+    EXPECT_TRUE(undo->isEnabled());
+
+    // Focus in a field: Ctrl+Z is the window's undo, not the field's.
+    for (int i = 0; i < 5; ++i)
+        key(QKeyCombination(Qt::ControlModifier, Qt::Key_Z));
+    EXPECT_FALSE(SettingsDiffer(ws_.settings, s0));
+    EXPECT_EQ(Text(QStringLiteral("Выходные параметры: Усиление")), QStringLiteral("1.23"));
+    EXPECT_EQ(save("undone.lab").substr(start.find('\n')), start.substr(start.find('\n')));
+
+    // Ctrl+Shift+Z and Ctrl+Y redo.
+    key(QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z));
+    EXPECT_EQ(ws_.settings.CurrentChannel, 2);
+    EXPECT_EQ(ws_.settings.Gain, s0.Gain);
+    for (int i = 0; i < 4; ++i)
+        key(QKeyCombination(Qt::ControlModifier, Qt::Key_Y));
+    EXPECT_FALSE(SettingsDiffer(ws_.settings, s5));
+    // A new edit after an undo drops what could be redone.
+    undo->click();
+    Type(QStringLiteral("NCO: Фаза"), QStringLiteral("1"));
+    EXPECT_FALSE(Control<QAbstractButton>(QStringLiteral("Повторить"))->isEnabled());
+}
+
+// A coefficient file name is kept whole up to 127 bytes, through "Записать" and a new start;
+// a longer one is refused where it is chosen.
+TEST_F(GFormTest, LongCoefficientFileNamesAreKeptWholeOrRefused) {
+    const std::string longName = std::string(95, 'f') + ".taps"; // 100 characters
+    WriteTaps(longName.c_str(), 32);
+    WriteStdLab();
+    Start();
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "FILTERS" / longName).string()));
+    Click(QStringLiteral("PFIR Фильтр: Файл"));
+    EXPECT_EQ(ws_.settings.PfirFileName(0), longName);
+    EXPECT_EQ(ws_.filters[0].FileTapCount, 32);
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "CONFIGS" / "long.lab").string()));
+    Click(QStringLiteral("Записать"));
+    Workspace again;
+    again.workDir = dir_;
+    const StartUpResult r = RunStartUp(again, dir_ / "CONFIGS" / "long.lab");
+    EXPECT_TRUE(r.coefficientErrors.empty());
+    EXPECT_EQ(again.settings.PfirFileName(0), longName);
+    EXPECT_EQ(again.filters[0].FileTapCount, 32);
+
+    const std::string tooLong = std::string(124, 'g') + ".taps"; // 129 bytes
+    const DdcSettings before = ws_.settings;
+    dialogs_.answers.push_back(QString::fromStdString((dir_ / "FILTERS" / tooLong).string()));
+    Click(QStringLiteral("PFIR Фильтр: Файл"));
+    ASSERT_EQ(dialogs_.errors.size(), 1);
+    EXPECT_TRUE(dialogs_.errors[0].contains(QStringLiteral("127")));
+    EXPECT_FALSE(SettingsDiffer(ws_.settings, before));
+}

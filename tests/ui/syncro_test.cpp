@@ -1,4 +1,5 @@
 #include "ui/Syncro.h"
+#include "workspace/Edits.h"
 
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
@@ -140,7 +141,7 @@ TEST(Syncro, PresetsSetTheFiveSettingsAndKeepTheRest) {
     }
 }
 
-TEST(Syncro, AValueOutsideTheItemsLeavesNoSelectionAndStoresMinusOne) {
+TEST(Syncro, AValueOutsideTheItemsIsKeptUntilItsOwnListIsChosen) {
     Fixture f;
     f.ws.settings.soB_sync = 7; // the chip-wide list has no 7
     f.ws.settings.coef_sync[3] = 9;
@@ -151,17 +152,20 @@ TEST(Syncro, AValueOutsideTheItemsLeavesNoSelectionAndStoresMinusOne) {
     EXPECT_EQ(FindList(&f.w, "nco_sync A")->currentIndex(), -1);
     EXPECT_EQ(f.ws.settings.soB_sync, 7); // showing does not store
 
-    f.w.StoreEdits();
-    EXPECT_EQ(f.ws.settings.soB_sync, -1);
-    EXPECT_EQ(f.ws.settings.coef_sync[3], -1);
-    EXPECT_EQ(f.ws.settings.nco_sync[0], -1);
-    EXPECT_EQ(f.ws.settings.coef_sync[2], 7);
-
-    // A user choice elsewhere stores every list, the empty ones as -1 too.
-    f.ws.settings.soB_sync = 7;
-    f.w.RefreshEdits();
+    // A choice writes its own list's setting and nothing else: the others keep what the file
+    // held, even where no item shows it.
+    const DdcSettings before = f.ws.settings;
     FindList(&f.w, "dith_sync B")->setCurrentIndex(3);
     EXPECT_EQ(f.ws.settings.dith_sync[1], 3);
-    EXPECT_EQ(f.ws.settings.soB_sync, -1);
-    EXPECT_EQ(f.ws.store.soB_sync, 0xffff);
+    DdcSettings expected = before;
+    expected.dith_sync[1] = 3;
+    EXPECT_FALSE(SettingsDiffer(f.ws.settings, expected));
+    EXPECT_EQ(f.ws.settings.soB_sync, 7);
+    EXPECT_EQ(f.ws.settings.coef_sync[3], 9);
+    EXPECT_EQ(f.ws.settings.nco_sync[0], -3);
+    EXPECT_EQ(f.ws.store.cic[1].dith_sync, 3); // computed into the register field at once
+
+    // Its own list chosen, the value outside the items gives way.
+    FindList(&f.w, "coef_sync D")->setCurrentIndex(2);
+    EXPECT_EQ(f.ws.settings.coef_sync[3], 2);
 }

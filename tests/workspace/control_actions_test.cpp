@@ -1,6 +1,7 @@
 // What the main window's controls do to the model, without the window. Every expected value is
 // worked by hand in the comment beside it.
 #include "workspace/ControlActions.h"
+#include "workspace/Edits.h"
 
 #include "filters/CoefficientFiles.h"
 #include "settings/SettingsFile.h"
@@ -134,7 +135,7 @@ TEST_F(ControlActionsTest, ApplyToAllCopiesTheCurrentChannelReloadsAndComputes) 
     s.Gain = {1.0f, 1.0f, 2.5f, 1.0f};
     s.SetPfirFileName(0, "gone.taps");
     s.SetPfirFileName(3, "gone.taps");
-    EXPECT_TRUE(ApplyCurrentChannelToAll(ws_).empty());
+    EXPECT_TRUE(ApplyEdit(ws_, Edit{EditKey::ApplyToAll}).coefficientErrors.empty());
     for (int c = 0; c < kChannels; ++c) {
         SCOPED_TRACE(c);
         EXPECT_EQ(s.PfirFileName(c), "sym64.taps");
@@ -149,11 +150,20 @@ TEST_F(ControlActionsTest, ApplyToAllCopiesTheCurrentChannelReloadsAndComputes) 
 
     // The current channel's file missing: one window per channel, in channel order.
     s.SetPfirFileName(2, "gone.taps");
-    const std::vector<MessageLines> errors = ApplyCurrentChannelToAll(ws_);
+    const std::vector<MessageLines> errors =
+        ApplyEdit(ws_, Edit{EditKey::ApplyToAll}).coefficientErrors;
     ASSERT_EQ(errors.size(), 4u);
     for (const MessageLines& e : errors)
         EXPECT_EQ(e, (MessageLines{"Файл коэфициентов PFIR", "FILTERS/gone.taps", "отсутствует!"}));
     EXPECT_EQ(ws_.filters[0].FileTapCount, 64); // each keeps its previous filter
+}
+
+// "Файл" once the dialog gave `path`: the error window's lines, or none.
+MessageLines ChooseFile(Workspace& ws, const fs::path& path) {
+    Edit e{EditKey::File};
+    e.text = path.string();
+    const EditOutcome o = ApplyEdit(ws, e);
+    return o.coefficientErrors.empty() ? MessageLines{} : o.coefficientErrors.front();
 }
 
 TEST_F(ControlActionsTest, ChosenFileBecomesTheCurrentChannelsFile) {
@@ -162,7 +172,7 @@ TEST_F(ControlActionsTest, ChosenFileBecomesTheCurrentChannelsFile) {
     const fs::path flt = folder_.WriteFile("edge.flt", "DFDP\n4\n-300\n2000\n2000\n-300\n");
     const DfdpConversionResult converted = ConvertDfdpFile(flt, dir_);
     ASSERT_TRUE(converted.written);
-    EXPECT_TRUE(ChooseCoefficientFile(ws_, converted.output).empty());
+    EXPECT_TRUE(ChooseFile(ws_, converted.output).empty());
     EXPECT_EQ(ws_.settings.PfirFileName(1), "edge.taps");
     EXPECT_EQ(ws_.settings.PfirFileName(0), "sym64.taps");
     const ChannelFilter& f = ws_.filters[1];
@@ -174,7 +184,7 @@ TEST_F(ControlActionsTest, ChosenFileBecomesTheCurrentChannelsFile) {
     EXPECT_EQ(f.FileTaps[1], 2000);
 
     // A file that cannot be read: the name is taken, the channel keeps what it had.
-    const MessageLines e = ChooseCoefficientFile(ws_, dir_ / "FILTERS" / "none.taps");
+    const MessageLines e = ChooseFile(ws_, dir_ / "FILTERS" / "none.taps");
     EXPECT_EQ(e, (MessageLines{"Файл коэфициентов PFIR", "none.taps", "отсутствует!"}));
     EXPECT_EQ(ws_.settings.PfirFileName(1), "none.taps");
     EXPECT_EQ(ws_.filters[1].FileTapCount, 4);
