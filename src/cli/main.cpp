@@ -1,9 +1,11 @@
 // gc5016cli: the configurator's headless command-line tool. Every command starts up the way the
 // desktop program does, with the given settings file in place of CONFIGS/std.lab.
 #include "chipfiles/CommandFile.h"
+#include "filters/CoefficientFiles.h"
 #include "filters/PfirDesigner.h"
 #include "workspace/ConfigurationActions.h"
 #include "workspace/DiffSides.h"
+#include "workspace/Edits.h"
 #include "workspace/PlanActions.h"
 #include "workspace/ToolRun.h"
 #include "workspace/Workspace.h"
@@ -49,6 +51,26 @@ const char* const kUsage =
     "\n"
     "commands:\n"
     "  save IN.lab OUT.lab      write OUT.lab and the program file beside it, as \"Записать\"\n"
+    "  set IN.lab OUT.lab [--channel A|B|C|D] KEY=VALUE...\n"
+    "                           make the edits of the main window and the sync window, in the\n"
+    "                           order given and with the same rules, then save as \"save\" does;\n"
+    "                           a channel's key edits the channel of the last --channel before\n"
+    "                           it (several may stand between the edits), else the selected\n"
+    "                           channel, which only the key channel= changes; a bad key or\n"
+    "                           value, or an edit the window would refuse, writes nothing.\n"
+    "                           Keys (\"_\" may stand for \"-\"):\n"
+    "                             clock=HZ  mode=FullRate|SplitIQ|DoubleRate  tdm=0|1\n"
+    "                             enable=LETTERS (\"ACD\", \"-\" for none) or MASK 0..15\n"
+    "                             channel=A..D  adc=0..3  nco=HZ  phase=RAD  gain=G (capped\n"
+    "                             at 127.9)  overall-gain=G  cic=N (to the mode's step and\n"
+    "                             range)  cic-step=+N|-N  fir=1..8  file=NAME (FILTERS/NAME,\n"
+    "                             or a path; at most 127 bytes kept)  apply-to-all\n"
+    "                             sob-sync, freq-sync, phase-sync, dith-sync, nco-sync,\n"
+    "                             flush-sync, cic-sync, fir-sync, coef-sync, gain-sync,\n"
+    "                             pwr-mtr-sync, sck-sync =CODE 0..7 or Off|SIA|SIB|one_shot|\n"
+    "                             TC|On  sync-preset=one_shot|SIA  sync-mode=0..9\n"
+    "                             filter-kind=0..4  n=TAPS  deviation=HZ  obkatka=0|1\n"
+    "                             sck-div=N  scale-fir=X\n"
     "  table IN.lab OUT.tbl     write the register table\n"
     "  response IN.lab [--channel A|B|C|D] [--zoom Z]\n"
     "                           CSV of the channel's CIC, PFIR and channel response\n"
@@ -90,9 +112,9 @@ const char* const kUsage =
     "                           block,channel,field,page,register,bits,a,b. Only what both\n"
     "                           sides hold is compared (stderr says what was left out)\n"
     "\n"
-    "exit status: 0 success, 1 bad arguments, 2 refused by a decimation rule (design: the\n"
-    "requirement cannot be met; plan: no plan meets), "
-    "3 settings file unreadable, 4 a file could not be written.\n"
+    "exit status: 0 success, 1 bad arguments (set: a bad or refused edit), 2 refused by a\n"
+    "decimation rule (design: the requirement cannot be met; plan: no plan meets), 3 settings\n"
+    "file unreadable, 4 a file could not be written.\n"
     "diff exits as diff and cmp do: 0 the two sides are the same, 1 they differ, 2 trouble\n"
     "(bad arguments, a side that cannot be read or is damaged).\n";
 
@@ -137,6 +159,8 @@ struct Invocation {
     gc::PlanRequirement plan;  // plan: the total decimation or rate and the mode
     int applyPlan = 0;         // plan: the plan to apply (1 = the first listed), 0 for none
     std::filesystem::path applyPath;
+    std::vector<int> argChannels; // per argument: the last --channel before it, -1 for none
+    std::vector<gc::Edit> edits;  // set: the assignments, parsed, in their order
 };
 
 // Starts up on IN.lab; false (after saying why) when IN.lab cannot be read.
@@ -171,6 +195,69 @@ int CmdSave(gc::Workspace& ws, const Invocation& inv) {
         status = kExitWriteFailed;
     }
     return status;
+}
+
+// The refusal of an edit as one line, naming the assignment.
+std::string RefusalLine(gc::EditRefusal refusal, const gc::Edit& edit, const std::string& typed,
+                        int moduleType) {
+    const size_t eq = typed.find('=');
+    const std::string key = typed.substr(0, eq);
+    const std::string value = eq == std::string::npos ? std::string() : typed.substr(eq + 1);
+    switch (refusal) {
+    case gc::EditRefusal::FileNameTooLong:
+        return "file=" + value + ": the coefficient file name is " +
+               std::to_string(std::filesystem::path(edit.text).filename().string().size()) +
+               " bytes long; the settings file keeps at most " +
+               std::to_string(gc::kMaxPfirFileName);
+    case gc::EditRefusal::ModeNotOffered:
+        return "mode=" + value + ": module type " + std::to_string(moduleType) + " (" +
+               gc::ModuleOf(moduleType).name + ") does not offer this mode";
+    case gc::EditRefusal::OutOfRange:
+    case gc::EditRefusal::None:
+        break;
+    }
+    return "invalid value '" + value + "' for " + key;
+}
+
+// A coefficient file that failed to load, from the lines of its error window.
+std::string CoefficientErrorLine(const gc::MessageLines& lines) {
+    const std::string path = lines.size() > 1 ? lines[1] : std::string();
+    const bool missing = lines.size() > 2 && lines[2] == gc::FileCoeffError::kMissing;
+    return "PFIR coefficient file " + path +
+           (missing ? " is missing" : " is damaged (it holds no coefficient)");
+}
+
+// The edits of the main window, in order, then a save as "save" does. An edit the window would
+// refuse, or a coefficient file that cannot be loaded, stops it with nothing written.
+int CmdSet(gc::Workspace& ws, const Invocation& inv) {
+    for (size_t k = 0; k < inv.edits.size(); ++k) {
+        const std::string& typed = inv.args[k + 2];
+        gc::Edit edit = inv.edits[k];
+        // A bare name is a file of the working folder's FILTERS, where start-up looks for it.
+        std::string shown = edit.text;
+        if (edit.key == gc::EditKey::File && !std::filesystem::path(edit.text).has_parent_path()) {
+            shown = "FILTERS/" + edit.text;
+            edit.text = (ws.FiltersDir() / edit.text).string();
+        }
+        const gc::EditOutcome r = gc::ApplyEdit(ws, edit);
+        if (r.refusal != gc::EditRefusal::None) {
+            std::fprintf(stderr, "gc5016cli: set: %s; nothing written\n",
+                         RefusalLine(r.refusal, edit, typed, ws.moduleType).c_str());
+            return kExitUsage;
+        }
+        if (edit.key == gc::EditKey::File && !r.coefficientErrors.empty()) {
+            gc::MessageLines lines = r.coefficientErrors.front();
+            if (lines.size() > 1) lines[1] = shown;
+            std::fprintf(stderr, "gc5016cli: set: %s: %s; nothing written\n", typed.c_str(),
+                         CoefficientErrorLine(lines).c_str());
+            return kExitUsage;
+        }
+        // "apply-to-all" reloads every channel's file, as start-up does, and goes on.
+        for (const gc::MessageLines& lines : r.coefficientErrors)
+            std::fprintf(stderr, "gc5016cli: set: %s: %s\n", typed.c_str(),
+                         CoefficientErrorLine(lines).c_str());
+    }
+    return CmdSave(ws, inv);
 }
 
 int CmdTable(gc::Workspace& ws, const Invocation& inv) {
@@ -438,13 +525,14 @@ struct Command {
     const char* name;
     size_t argCount;
     int (*run)(gc::Workspace&, const Invocation&);
+    bool more = false; // argCount is the least: set's assignments follow
 };
 constexpr Command kCommands[] = {
     {"save", 2, CmdSave},           {"table", 2, CmdTable},
     {"response", 1, CmdResponse},   {"fit", 1, CmdFit},
     {"cmdfile", 2, CmdCmdFile},     {"gc101", 3, CmdGc101},
     {"roundtrip", 1, CmdRoundTrip}, {"design", 2, CmdDesign},
-    {"plan", 1, CmdPlan},
+    {"plan", 1, CmdPlan},           {"set", 2, CmdSet, true},
 };
 
 } // namespace
@@ -452,6 +540,8 @@ constexpr Command kCommands[] = {
 int main(int argc, char** argv) {
     if (IsDiffCommand(argc, argv)) return RunDiff(argc, argv);
     Invocation inv;
+    int setChannel = -1;  // set: the channel of the last --channel so far
+    size_t channelAt = 0; // set: how many arguments stood before the last --channel
     long zoom = 1;
     bool haveChannel = false, haveZoom = false, haveDesign = false, havePass = false,
          haveStop = false, haveTaps = false, havePlan = false, haveDecimation = false,
@@ -478,6 +568,8 @@ int main(int argc, char** argv) {
             if (v.size() != 1 || v[0] < 'A' || v[0] > 'D')
                 return Usage("--channel needs A, B, C or D");
             inv.channel = v[0] - 'A';
+            setChannel = inv.channel;
+            channelAt = inv.args.size();
             haveChannel = true;
         } else if (a == "--zoom") {
             if (!hasValue || !ParseInt(argv[++i], 1, 4096, zoom))
@@ -540,6 +632,7 @@ int main(int argc, char** argv) {
             inv.command = a;
         } else {
             inv.args.emplace_back(a);
+            inv.argChannels.push_back(setChannel);
         }
     }
     if (inv.command.empty()) return Usage("no command given");
@@ -548,13 +641,20 @@ int main(int argc, char** argv) {
     for (const Command& c : kCommands)
         if (inv.command == c.name) cmd = &c;
     if (cmd == nullptr) return Usage(("unknown command " + inv.command).c_str());
-    if (inv.args.size() != cmd->argCount)
+    if (cmd->more ? inv.args.size() < cmd->argCount : inv.args.size() != cmd->argCount)
         return Usage((inv.command + ": wrong number of arguments").c_str());
     if (haveZoom && inv.command != "response")
         return Usage("--zoom belongs to the response command");
     const bool planning = inv.command == "plan";
-    if (haveChannel && inv.command != "response" && inv.command != "design" && !planning)
-        return Usage("--channel belongs to the response, design and plan commands");
+    const bool setting = inv.command == "set";
+    if (haveChannel && inv.command != "response" && inv.command != "design" && !planning &&
+        !setting)
+        return Usage("--channel belongs to the response, design, plan and set commands");
+    if (setting && haveChannel && channelAt >= inv.args.size()) {
+        std::fprintf(stderr, "gc5016cli: set: --channel after the last edit addresses nothing; "
+                             "nothing written\n");
+        return kExitUsage;
+    }
     if (haveDesign && inv.command != "design" && !planning)
         return Usage("--pass, --stop, --ripple, --atten, --taps and --no-cic-comp belong to "
                      "design (and all but --taps to plan)");
@@ -569,6 +669,18 @@ int main(int argc, char** argv) {
     std::error_code ec;
     if (!std::filesystem::is_directory(inv.workdir, ec))
         return Usage(("no such working folder: " + inv.workdir.string()).c_str());
+
+    // Every assignment is read before any is made, so a bad one writes nothing.
+    if (setting) {
+        for (size_t k = cmd->argCount; k < inv.args.size(); ++k) {
+            const gc::EditParse p = gc::ParseEditAssignment(inv.args[k], inv.argChannels[k]);
+            if (!p.edit) {
+                std::fprintf(stderr, "gc5016cli: set: %s; nothing written\n", p.error.c_str());
+                return kExitUsage;
+            }
+            inv.edits.push_back(*p.edit);
+        }
+    }
 
     // The settings file is the first argument, except for gc101 where it is the second.
     const std::string& settingsPath = inv.command == "gc101" ? inv.args[1] : inv.args[0];

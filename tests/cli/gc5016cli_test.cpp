@@ -2,12 +2,16 @@
 // and the exit status out.
 #include "support/TestFiles.h"
 
+#include "settings/SettingsFile.h"
+#include "workspace/Edits.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <sys/wait.h>
 
@@ -34,8 +38,9 @@ class CliTest : public ::testing::Test {
 
     CliRun Cli(const std::string& args) {
         const std::string out = (dir_ / ".out").string(), err = (dir_ / ".err").string();
-        const std::string cmd = Quote(std::string(GC_BIN_DIR) + "/gc5016cli") + " " + args + " >" +
-                                Quote(out) + " 2>" + Quote(err);
+        // `timeout` bounds every run, so a hang fails its test instead of stalling the suite.
+        const std::string cmd = "timeout -k 5 60 " + Quote(std::string(GC_BIN_DIR) + "/gc5016cli") +
+                                " " + args + " >" + Quote(out) + " 2>" + Quote(err);
         CliRun r;
         const int raw = std::system(cmd.c_str());
         r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -395,6 +400,231 @@ TEST_F(CliTest, PlanApplyWritesWhatSaveWritesForTheSameSettings) {
                             Quote((dir_ / "CONFIGS" / "miss.lab").string()));
     EXPECT_EQ(miss.status, 2);
     EXPECT_FALSE(fs::exists(dir_ / "CONFIGS" / "miss.lab"));
+}
+
+} // namespace
+
+namespace {
+
+// A settings file as key -> its values with single blanks (the first line under "***"), so two
+// files compare field by field whatever their line ends and column widths.
+std::map<std::string, std::string> LabFields(const fs::path& path) {
+    std::map<std::string, std::string> fields;
+    std::istringstream lines(ReadWholeFile(path));
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string key, word, values;
+        words >> key;
+        while (words >> word)
+            values += (values.empty() ? "" : " ") + word;
+        if (!key.empty()) fields[key] = values;
+    }
+    return fields;
+}
+
+std::string Real(float v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(v));
+    return text;
+}
+
+class SetTest : public CliTest {
+  protected:
+    void SetUp() override {
+        CliTest::SetUp();
+        fs::copy_file(fs::path(GC_TEST_DATA) / "cli" / "precise.lab", In());
+    }
+    // A settings file whose reals carry six decimals, more than the window's fields show.
+    fs::path In() const { return dir_ / "CONFIGS" / "precise.lab"; }
+    fs::path Out() const { return dir_ / "CONFIGS" / "out.lab"; }
+    CliRun Set(const std::string& edits) {
+        return Cli(Work() + " set " + Quote(In().string()) + " " + Quote(Out().string()) + " " +
+                   edits);
+    }
+};
+
+// Each row: the edits and the fields they must change, as the settings file spells them; every
+// other field keeps the input's text. The program file is the one `save` writes for OUT.lab.
+TEST_F(SetTest, EditsChangeExactlyTheirFields) {
+    const struct {
+        std::string edits;
+        std::map<std::string, std::string> changed;
+        bool asSave = true; // whether a start-up on OUT.lab computes the same program file
+    } cases[] = {
+        {"", {}},
+        {"phase=2.718282", {{"PhaseNCO", "2.718282 -0.654321 3.141592 0.000001"}}},
+        {"--channel B gain=200", {{"Gain", "1.234567 " + Real(127.9f) + " 0.987654 3.141593"}}},
+        {"--channel D overall-gain=0.654321 nco=-5",
+         {{"OverallGain", "3.000001 2.999999 1.500001 0.654321"},
+          {"FreqNCO", "10000000 12500000 21400000 -5"}}},
+        {"scale_fir=0.654321", {{"scaleFir", "0.654321"}}},
+        {"clock=80000000", {{"SystemClock", "80000000"}}},
+        {"enable=AC", {{"MaskChan4x", "5"}}},
+        // Start-up takes EnableTDM from the module type, so only this program file has it off.
+        {"tdm=off", {{"EnableTDM", "0"}}, false},
+        {"enable=- --channel B adc=1", {{"MaskChan4x", "0"}, {"InpADC", "0 1 0 0"}}},
+        {"--channel C freq_sync=SIB pwr-mtr-sync=5 sob-sync=TC",
+         {{"freq_sync", "7 7 3 7"}, {"pwr_mtr_sync", "7 7 5 7"}, {"soB_sync", "5"}}},
+        {"sync-preset=one_shot",
+         {{"nco_sync", "4 4 4 4"},
+          {"cic_sync", "4 4 4 4"},
+          {"fir_sync", "4 4 4 4"},
+          {"sck_sync", "4 4 4 4"}}},
+        // The mode stores: Full rate's decimations kept, Double rate's taken; then the fields.
+        {"mode=DoubleRate fir=4 --channel C fir=4",
+         {{"ModeOfInput", "2"}, {"CicDec", "2 2 2 2"}, {"FirDec", "4 2 4 2"}}},
+        // Double rate steps by 2: 7 becomes 6.
+        {"mode='Double rate' cic=7 --channel C cic=7",
+         {{"ModeOfInput", "2"}, {"CicDec", "6 2 6 2"}, {"CicM2Dec", "6 2 6 2"}}},
+        {"mode=SplitIQ", {{"ModeOfInput", "1"}, {"CicDec", "2 2 2 2"}}},
+        // The addressed channel is the source of apply-to-all.
+        {"--channel B cic=7 phase=0.5 apply-to-all",
+         {{"CicDec", "7 7 7 7"},
+          {"CicM0Dec", "7 7 7 7"},
+          {"FreqNCO", "12500000 12500000 12500000 12500000"},
+          {"Gain", "2.345678 2.345678 2.345678 2.345678"},
+          {"OverallGain", "2.999999 2.999999 2.999999 2.999999"},
+          {"PhaseNCO", "0.500000 0.500000 0.500000 0.500000"},
+          {"NameOfPFIR2:", "lp_long.taps"},
+          {"NameOfPFIR3:", "lp_long.taps"}}},
+        // --channel stays in force until the next one and does not select; channel= selects.
+        {"--channel B gain=2 nco=7 --channel D gain=3",
+         {{"Gain", "1.234567 2.000000 0.987654 3.000000"},
+          {"FreqNCO", "10000000 7 21400000 35000000"}}},
+        {"channel=C gain=4 --channel A channel=D gain=5 --channel D file=lp_long.taps",
+         {{"Gain", "5.000000 2.345678 4.000000 3.141593"}, {"NameOfPFIR3:", "lp_long.taps"}}},
+        // In order: the later edit of a field wins.
+        {"gain=2 gain=1.5 phase=1 phase=-1",
+         {{"Gain", "1.500000 2.345678 0.987654 3.141593"},
+          {"PhaseNCO", "-1.000000 -0.654321 3.141592 0.000001"}}},
+    };
+    const auto input = LabFields(In());
+    ASSERT_EQ(input.at("PhaseNCO"), "1.234567 -0.654321 3.141592 0.000001");
+    const fs::path again = dir_ / "CONFIGS" / "again.lab";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.edits);
+        fs::remove(Out());
+        const CliRun r = Set(c.edits);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "");
+        auto expected = input;
+        for (const auto& [key, values] : c.changed) {
+            ASSERT_TRUE(expected.count(key)) << key;
+            expected[key] = values;
+        }
+        EXPECT_EQ(LabFields(Out()), expected);
+        const CliRun save =
+            Cli(Work() + " save " + Quote(Out().string()) + " " + Quote(again.string()));
+        ASSERT_EQ(save.status, 0) << save.err;
+        const std::string prg = ReadWholeFile(dir_ / "CONFIGS" / "out.prg");
+        EXPECT_FALSE(prg.empty());
+        EXPECT_EQ(prg == ReadWholeFile(dir_ / "CONFIGS" / "again.prg"), c.asSave);
+    }
+}
+
+// Nothing is written on a bad key or value or a refused edit, and one line says which.
+TEST_F(SetTest, BadOrRefusedEditsWriteNothing) {
+    const std::string tooLong(124, 'n'); // + ".taps": 129 bytes
+    const struct {
+        std::string args; // after IN.lab OUT.lab
+        std::string says;
+    } cases[] = {
+        {"gain=2 colour=red", "unknown key 'colour'"},
+        {"gain=2 gain=1,5", "'1,5' for gain"},
+        {"phase=0x1p3", "'0x1p3' for phase"},
+        {"phase=nan", "'nan' for phase"},
+        {"clock=1e8", "'1e8' for clock"},
+        {"nco=99999999999", "'99999999999' for nco"},
+        {"mode=quad", "'quad' for mode"},
+        {"--module 1 mode=DoubleRate", "does not offer"},
+        {"--module 3 mode=SplitIQ", "does not offer"},
+        {"channel=E", "'E' for channel"},
+        {"channel=4", "'4' for channel"},
+        {"enable=ABX", "'ABX' for enable"},
+        {"enable=16", "'16' for enable"},
+        {"fir=0", "'0' for fir"},
+        {"fir=9", "'9' for fir"},
+        {"adc=2", "'2' for adc"},
+        {"tdm=2", "'2' for tdm"},
+        {"freq-sync=8", "'8' for freq-sync"},
+        {"sob_sync=7", "'7' for sob_sync"},
+        {"sync-preset=TC", "'TC' for sync-preset"},
+        {"gain", "gain=VALUE"},
+        {"apply-to-all=1", "takes no value"},
+        {"file=", "file= needs"},
+        {"file=missing.taps", "FILTERS/missing.taps is missing"},
+        {"file=" + tooLong + ".taps", "129 bytes long"},
+        {"gain=2 --channel B", "--channel after the last edit"},
+    };
+    const auto before = Files();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r = Set(c.args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err.rfind("gc5016cli: set: ", 0), 0u) << r.err;
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+        EXPECT_EQ(Files(), before);
+    }
+    // The decimation rule refuses the save as `save` does.
+    const CliRun refused = Set("cic=7");
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("Файл не может быть записан !"), std::string::npos);
+    EXPECT_EQ(Files(), before);
+    EXPECT_EQ(Set("").status, 0);
+    EXPECT_EQ(Cli(Work() + " set " + Quote(In().string())).status, 1);
+}
+
+// A long coefficient file name is kept whole through set, the settings file and a start-up; 127
+// bytes is the most the settings file keeps.
+TEST_F(SetTest, LongCoefficientFileNamesSurvive) {
+    for (const size_t length : {100u, 127u}) {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 5, 'L') + ".taps";
+        fs::copy_file(dir_ / "FILTERS" / "lp_short.taps", dir_ / "FILTERS" / name,
+                      fs::copy_options::overwrite_existing);
+        const CliRun r = Set("--channel B file=" + name);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(LabFields(Out()).at("NameOfPFIR1:"), name);
+        gc::DdcSettings s;
+        ASSERT_TRUE(gc::ReadSettingsFile(s, Out()));
+        EXPECT_EQ(s.PfirFileName(1), name);
+        // Start-up on OUT.lab loads it: no error, and the same program file.
+        const fs::path again = dir_ / "CONFIGS" / "again.lab";
+        const CliRun save =
+            Cli(Work() + " save " + Quote(Out().string()) + " " + Quote(again.string()));
+        ASSERT_EQ(save.status, 0);
+        EXPECT_EQ(save.err, "");
+        EXPECT_TRUE(ReadWholeFile(dir_ / "CONFIGS" / "out.prg") ==
+                    ReadWholeFile(dir_ / "CONFIGS" / "again.prg"));
+        EXPECT_EQ(LabFields(again).at("NameOfPFIR1:"), name);
+    }
+    // A path with a folder is read from there; the settings keep the bare name.
+    const CliRun path = Set("file=" + Quote((dir_ / "FILTERS" / "lp_short.taps").string()));
+    ASSERT_EQ(path.status, 0) << path.err;
+    EXPECT_EQ(LabFields(Out()).at("NameOfPFIR0:"), "lp_short.taps");
+}
+
+// The usage text and the manual page name every key the tool takes.
+TEST_F(SetTest, HelpAndManualListTheKeysAndTheOrder) {
+    const CliRun help = Cli("--help");
+    ASSERT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("set IN.lab OUT.lab [--channel A|B|C|D] KEY=VALUE..."),
+              std::string::npos);
+    EXPECT_NE(help.out.find("order given"), std::string::npos);
+    std::string manual =
+        ReadWholeFile(fs::path(GC_DEMO_DIR).parent_path() / "packaging" / "man" / "gc5016cli.1.in");
+    ASSERT_FALSE(manual.empty());
+    for (size_t at; (at = manual.find("\\-")) != std::string::npos;)
+        manual.erase(at, 1);
+    EXPECT_NE(manual.find("apply in the order given"), std::string::npos);
+    for (const std::string& key : gc::EditKeyNames()) {
+        SCOPED_TRACE(key);
+        EXPECT_NE(help.out.find(key), std::string::npos);
+        EXPECT_NE(manual.find(key), std::string::npos);
+    }
 }
 
 } // namespace
