@@ -19,22 +19,27 @@ if [ -z "${DISPLAY:-}" ] && [ "${QT_QPA_PLATFORM:-}" != offscreen ]; then
     export QT_QPA_PLATFORM=offscreen
   fi
 fi
-measure() { # name, command...
-  local name=$1; shift
-  local times=() rss=()
-  for _ in 1 2 3 4 5 6 7 8 9; do
-    # The launch time goes in with the program: the kernel's start time counts in 10 ms ticks.
-    line=$(GC5016CFG_STARTUP_PROBE=$(date +%s%N) "$@" 2>/dev/null | grep first_paint_ms)
-    times+=("$(sed 's/.*first_paint_ms=\([0-9.]*\).*/\1/' <<<"$line")")
-    rss+=("$(sed 's/.*rss_kb=\([0-9]*\).*/\1/' <<<"$line")")
-  done
-  t=$(printf '%s\n' "${times[@]}" | sort -n | sed -n 5p)
-  r=$(printf '%s\n' "${rss[@]}" | sort -n | sed -n 5p)
-  printf '%-12s first paint %7.1f ms   resident %6.1f MB\n' "$name" "$t" "$(echo "$r / 1024" | bc -l)"
-  last_t=$t last_r=$r
+run() { # command... -> "ms kb" of one start
+  local line
+  # The launch time goes in with the program: the kernel's start time counts in 10 ms ticks.
+  line=$(GC5016CFG_STARTUP_PROBE=$(date +%s%N) "$@" 2>/dev/null | grep first_paint_ms)
+  sed 's/.*first_paint_ms=\([0-9.]*\) rss_kb=\([0-9]*\).*/\1 \2/' <<<"$line"
 }
-measure gc5016cfg "$build/bin/gc5016cfg" --workdir "$work"
-app_t=$last_t app_r=$last_r
-measure "empty Qt" "$build/bin/qt_floor"
+median() { sort -n | sed -n 5p; }
+# The two programs take turns, so a busy moment of the machine weighs on both alike.
+app=() floor=()
+for _ in 1 2 3 4 5 6 7 8 9; do
+  app+=("$(run "$build/bin/gc5016cfg" --workdir "$work")")
+  floor+=("$(run "$build/bin/qt_floor")")
+done
+report() { # name, "ms kb"...
+  local name=$1; shift
+  t=$(printf '%s\n' "$@" | cut -d' ' -f1 | median)
+  r=$(printf '%s\n' "$@" | cut -d' ' -f2 | median)
+  printf '%-12s first paint %7.1f ms   resident %6.1f MB\n' "$name" "$t" "$(echo "$r / 1024" | bc -l)"
+}
+report gc5016cfg "${app[@]}"
+app_t=$t app_r=$r
+report "empty Qt" "${floor[@]}"
 printf 'ratio        first paint %7.2f x      resident %6.2f x    (goals: at most 2 x and 1.5 x)\n' \
-  "$(echo "$app_t / $last_t" | bc -l)" "$(echo "$app_r / $last_r" | bc -l)"
+  "$(echo "$app_t / $t" | bc -l)" "$(echo "$app_r / $r" | bc -l)"
