@@ -367,7 +367,7 @@ void TDesignDialog::RunInWorker(Pending kind, Work work, Done done) {
                 if (inWork_ == watcher) inWork_ = nullptr;
                 if (request != asked_ || watcher->isCanceled()) return; // superseded or cancelled
                 ShowBusy(Pending::None);
-                done(watcher->result());
+                done(watcher->future().takeResult());
             });
     watcher->setFuture(QtConcurrent::run(std::move(work)));
     ShowBusy(kind);
