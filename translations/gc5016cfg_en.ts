@@ -810,6 +810,22 @@
         <source>N = %1, канал %2: планов %3, выполняют требования %4</source>
         <translation>N = %1, channel %2: %3 plans, %4 meet the requirement</translation>
     </message>
+    <message>
+        <source>Расчёт: идёт расчёт</source>
+        <translation>Design: working</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Расчёт: Отмена</source>
+        <translation>Design: Cancel</translation>
+    </message>
+    <message>
+        <source>Прервать расчёт (Esc); поля остаются как есть</source>
+        <translation>Stop the design (Esc); the fields stay as they are</translation>
+    </message>
 </context>
 <context>
     <name>gc::ui::TDiffWindow</name>

@@ -1,6 +1,9 @@
 // Start-up measurement for bench/startup.sh: with GC5016CFG_STARTUP_PROBE set in the
 // environment, the first paint of the widget named `target` prints the time since the process
 // started and the resident memory, then ends the program. Without the variable nothing happens.
+// The variable may carry the launch time (nanoseconds of the realtime clock, as `date +%s%N`
+// prints it, taken just before the program is started); the kernel's own start time of the
+// process counts only in 10 ms ticks.
 #pragma once
 
 #include <QApplication>
@@ -10,6 +13,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -40,8 +44,21 @@ class StartupProbe final : public QObject {
     }
 
   private:
-    // Process start (field 22 of /proc/self/stat, in clock ticks since boot) against the uptime.
     static double SinceStartMs() {
+        bool given = false;
+        const qlonglong launchNs =
+            qEnvironmentVariable("GC5016CFG_STARTUP_PROBE").toLongLong(&given);
+        if (given && launchNs > 1'000'000'000'000'000'000LL) {
+            timespec now{};
+            clock_gettime(CLOCK_REALTIME, &now);
+            const double nowNs =
+                static_cast<double>(now.tv_sec) * 1e9 + static_cast<double>(now.tv_nsec);
+            return (nowNs - static_cast<double>(launchNs)) / 1e6;
+        }
+        return SinceProcessStartMs();
+    }
+    // Process start (field 22 of /proc/self/stat, in clock ticks since boot) against the uptime.
+    static double SinceProcessStartMs() {
         std::ifstream stat("/proc/self/stat");
         std::string text((std::istreambuf_iterator<char>(stat)), {});
         const auto close = text.rfind(')');

@@ -12,18 +12,23 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHideEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace gc::ui {
 
@@ -193,12 +198,34 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     connect(applyButton_, &QPushButton::clicked, this, &TDesignDialog::ApplyHighlightedPlan);
     connect(planTable_, &QTableWidget::currentCellChanged, this, &TDesignDialog::PlanHighlighted);
 
+    // While a design or plans are in work: a running bar and the button that drops them. Both
+    // keep their room when hidden, so the dialog does not jump.
+    busyBar_ = new QProgressBar(this);
+    busyBar_->setRange(0, 0); // no measure of how far a design has come: a running bar
+    busyBar_->setTextVisible(false);
+    SetName(busyBar_, tr("Расчёт: идёт расчёт"));
+    cancelButton_ = new QPushButton(tr("Отмена"), this);
+    SetName(cancelButton_, tr("Расчёт: Отмена"));
+    cancelButton_->setAutoDefault(false);
+    cancelButton_->setToolTip(tr("Прервать расчёт (Esc); поля остаются как есть"));
+    connect(cancelButton_, &QPushButton::clicked, this, &TDesignDialog::CancelWork);
+    for (QWidget* w : {static_cast<QWidget*>(busyBar_), static_cast<QWidget*>(cancelButton_)}) {
+        QSizePolicy keep = w->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        w->setSizePolicy(keep);
+        w->hide();
+    }
+    auto* busyRow = new QHBoxLayout();
+    busyRow->addWidget(busyBar_, 1);
+    busyRow->addWidget(cancelButton_);
+
     auto* top = new QHBoxLayout();
     top->addWidget(goalBox, 0, Qt::AlignTop);
     top->addWidget(resultBox, 0, Qt::AlignTop);
     top->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addLayout(busyRow);
     layout->addWidget(messagePanel_);
     layout->addWidget(planGroup_);
     layout->addWidget(plot_);
@@ -261,6 +288,10 @@ void TDesignDialog::Refresh() {
     setAccessibleName(windowTitle());
     // The engineer's edges stay while the channel does; another channel starts from its own.
     if (filledFor_ != now.channel) FillDefaults(now.channel);
+    // Work for settings that are gone is dropped as a shown result would be.
+    if ((pending_ == Pending::Design && !(pendingDesign_ == now)) ||
+        (pending_ == Pending::Plans && !(pendingPlans_ == SelectedForPlans())))
+        CancelWork();
     if (designedFor_.channel >= 0 && !(designedFor_ == now)) {
         result_ = PfirDesignResult{};
         designedFor_ = DesignedFor{};
@@ -305,15 +336,82 @@ void TDesignDialog::Calculate() {
 
     const DesignedFor now = Selected();
     filledFor_ = now.channel; // what was typed is this channel's requirement now
-    goal_ = *band;
-    goal_.taps = taps;
+    PfirDesignGoal goal = *band;
+    goal.taps = taps;
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    result_ = DesignPfir(ws_.settings, now.channel, goal_);
-    QApplication::restoreOverrideCursor();
-    designedFor_ = now;
-    Refresh(); // title and current filter of this channel
-    ShowResult();
+    pendingDesign_ = now;
+    RunInWorker<PfirDesignResult>(
+        Pending::Design,
+        [settings = ws_.settings, channel = now.channel, goal] {
+            return DesignPfir(settings, channel, goal);
+        },
+        [this, now, goal](PfirDesignResult designed) {
+            goal_ = goal;
+            result_ = std::move(designed);
+            designedFor_ = now;
+            Refresh(); // title and current filter of this channel
+            ShowResult();
+        });
+}
+
+template <class Result, class Work, class Done>
+void TDesignDialog::RunInWorker(Pending kind, Work work, Done done) {
+    // A queued older request never starts; a running one ends unseen.
+    if (inWork_ != nullptr) inWork_->cancel();
+    const quint64 request = ++asked_;
+    auto* watcher = new QFutureWatcher<Result>(this);
+    inWork_ = watcher;
+    connect(watcher, &QFutureWatcherBase::finished, this,
+            [this, watcher, request, done = std::move(done)] {
+                watcher->deleteLater();
+                if (inWork_ == watcher) inWork_ = nullptr;
+                if (request != asked_ || watcher->isCanceled()) return; // superseded or cancelled
+                ShowBusy(Pending::None);
+                done(watcher->future().takeResult());
+            });
+    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    ShowBusy(kind);
+}
+
+void TDesignDialog::CancelWork() {
+    if (!Busy()) return;
+    if (inWork_ != nullptr) inWork_->cancel();
+    inWork_ = nullptr;
+    ++asked_; // whatever comes now is older than this
+    ShowBusy(Pending::None);
+}
+
+void TDesignDialog::ShowBusy(Pending kind) {
+    pending_ = kind;
+    const bool busy = kind != Pending::None;
+    busyBar_->setVisible(busy);
+    cancelButton_->setVisible(busy);
+    // The busy cursor over this dialog only: the other windows are not held up.
+    if (busy)
+        setCursor(Qt::BusyCursor);
+    else
+        unsetCursor();
+    EnableActions();
+}
+
+void TDesignDialog::EnableActions() {
+    saveButton_->setEnabled(!Busy() && result_.ok() && designedFor_.channel >= 0);
+    const ChannelPlan* plan = HighlightedPlan();
+    applyButton_->setEnabled(!Busy() && plan != nullptr && plan->meets);
+}
+
+void TDesignDialog::reject() {
+    if (Busy())
+        CancelWork();
+    else
+        QDialog::reject();
+}
+
+void TDesignDialog::hideEvent(QHideEvent* event) {
+    // Closed, or gone with the main window: nobody waits for the work any more. Minimising
+    // (a spontaneous hide) keeps it.
+    if (!event->spontaneous()) CancelWork();
+    QDialog::hideEvent(event);
 }
 
 void TDesignDialog::ShowResult() {
@@ -330,7 +428,7 @@ void TDesignDialog::ShowResult() {
                                           : QApplication::palette().color(QPalette::Window));
     messagePanel_->setText(QString::fromStdString(r.message));
     messagePanel_->setCursorPosition(0);
-    saveButton_->setEnabled(r.ok() && designedFor_.channel >= 0);
+    EnableActions();
     Redraw();
 }
 
@@ -342,6 +440,8 @@ void TDesignDialog::Redraw() {
 }
 
 void TDesignDialog::Save() {
+    // Not while another design is coming: the one shown is about to be replaced.
+    if (Busy()) return;
     // The channel may have changed since the design; then it is dropped and nothing is saved.
     Refresh();
     if (!result_.ok() || !(designedFor_ == Selected())) return;
@@ -392,12 +492,18 @@ void TDesignDialog::FindPlans() {
 
     const PlannedFor now = SelectedForPlans();
     filledFor_ = now.channel; // what was typed is this channel's requirement now
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    plans_ = PlanChannel(ws_.settings, now.module, now.channel, req);
-    QApplication::restoreOverrideCursor();
-    planReq_ = req;
-    plannedFor_ = now;
-    ShowPlans();
+    pendingPlans_ = now;
+    RunInWorker<PlanList>(
+        Pending::Plans,
+        [settings = ws_.settings, now, req] {
+            return PlanChannel(settings, now.module, now.channel, req);
+        },
+        [this, now, req](PlanList planned) {
+            plans_ = std::move(planned);
+            planReq_ = req;
+            plannedFor_ = now;
+            ShowPlans();
+        });
 }
 
 void TDesignDialog::ShowPlans() {
@@ -468,13 +574,14 @@ const ChannelPlan* TDesignDialog::HighlightedPlan() const {
 
 void TDesignDialog::PlanHighlighted() {
     const ChannelPlan* plan = HighlightedPlan();
-    applyButton_->setEnabled(plan != nullptr && plan->meets);
+    EnableActions();
     planPlot_->SetPreview(plan != nullptr ? MakePlanPreview(plannedFor_.clock,
                                                             plans_.totalDecimation, *plan, planReq_)
                                           : DesignPreview{});
 }
 
 void TDesignDialog::ApplyHighlightedPlan() {
+    if (Busy()) return; // the plans shown are about to be replaced
     // Plans made for another channel, clock or module are dropped rather than applied.
     Refresh();
     const ChannelPlan* plan = HighlightedPlan();

@@ -8,6 +8,12 @@
 // CIC and PFIR decimation, taps, figures; those that meet first), previews the highlighted
 // plan's whole channel over 0 .. half the clock with the folding bands marked, and "Применить"
 // hands a plan that meets to the main window, which sets it as its own edits would.
+//
+// A design or a plan list can take seconds, so both are worked out off the window's thread on
+// a copy of the settings: the dialog shows a busy bar and "Отмена" meanwhile and stays usable.
+// Only the last request counts: a newer one, "Отмена" or Escape drops an older one's result,
+// which is never shown. The core has no way to stop a design halfway, so a dropped request that
+// has already started runs to its end in the background; one still queued never starts.
 #pragma once
 
 #include "filters/ChannelPlanner.h"
@@ -22,7 +28,9 @@ class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
+class QFutureWatcherBase;
 class QLineEdit;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -46,15 +54,23 @@ class TDesignDialog : public QDialog {
     // made for other settings than the selected channel's now has is dropped.
     void Refresh();
 
-    // "Рассчитать": the fields into a requirement, the design for the selected channel.
+    // "Рассчитать": the fields into a requirement; the design for the selected channel comes
+    // from the worker.
     void Calculate();
     // "Сохранить": the coefficient file under a name asked for in FILTERS.
     void Save();
 
-    // "Подобрать": the fields into a plan requirement, the plans for the selected channel.
+    // "Подобрать": the fields into a plan requirement; the plans for the selected channel come
+    // from the worker.
     void FindPlans();
     // "Применить": the highlighted plan, when it meets, goes to the main window.
     void ApplyHighlightedPlan();
+
+    // A design or plans were asked for and have not come yet.
+    bool Busy() const { return pending_ != Pending::None; }
+    // "Отмена" (or Escape while busy): the request in work is dropped; what the dialog showed
+    // before it stays.
+    void CancelWork();
 
     const PfirDesignResult& Result() const { return result_; }
     DesignPlot* Plot() const { return plot_; }
@@ -69,8 +85,12 @@ class TDesignDialog : public QDialog {
 
   protected:
     bool event(QEvent* event) override;
+    // Escape: while busy it cancels the work and the dialog stays; otherwise it closes.
+    void reject() override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
+    enum class Pending { None, Design, Plans };
     // What a design was made for: a change of any of these makes it stale.
     struct DesignedFor {
         int channel = -1;
@@ -97,6 +117,13 @@ class TDesignDialog : public QDialog {
     void ShowPlans();
     void PlanHighlighted();
     const ChannelPlan* HighlightedPlan() const;
+    // Runs `work` (a function of copies only: it never sees the Workspace) in the worker; when
+    // it ends and is still the last request, the dialog turns idle and `done` takes its result.
+    template <class Result, class Work, class Done>
+    void RunInWorker(Pending kind, Work work, Done done);
+    void ShowBusy(Pending kind);
+    // "Сохранить" and "Применить" act on what is shown, so not while something else is coming.
+    void EnableActions();
 
     Workspace& ws_;
     Dialogs& dialogs_;
@@ -134,6 +161,14 @@ class TDesignDialog : public QDialog {
     QTableWidget* planTable_ = nullptr;
     QLineEdit* planMessagePanel_ = nullptr;
     DesignPlot* planPlot_ = nullptr;
+
+    Pending pending_ = Pending::None;
+    DesignedFor pendingDesign_; // what the design in work is for
+    PlannedFor pendingPlans_;   // what the plans in work are for
+    quint64 asked_ = 0;         // the number of the last request; an older result is dropped
+    QFutureWatcherBase* inWork_ = nullptr; // the watcher of the last request while it runs
+    QProgressBar* busyBar_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
 };
 
 } // namespace gc::ui

@@ -35,10 +35,7 @@ TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
     };
     designButton_ = new QPushButton(tr("Расчёт…"), this);
     SetName(designButton_, tr("PFIR Фильтр: Расчёт…"));
-    design_ = new TDesignDialog(ws_, dialogs_, this);
-    connect(designButton_, &QPushButton::clicked, design_, &TDesignDialog::Open);
-    connect(design_, &TDesignDialog::FileWritten, this, &TPFIRForm::CoefficientFileWritten);
-    connect(design_, &TDesignDialog::PlanChosen, this, &TPFIRForm::ChannelPlanChosen);
+    connect(designButton_, &QPushButton::clicked, this, &TPFIRForm::OpenDesign);
 
     // The button sits in the free room under the plot, so the window keeps its size.
     auto* left = new QVBoxLayout();
@@ -52,6 +49,16 @@ TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
+void TPFIRForm::OpenDesign() {
+    // The dialog is made the first time it is asked for and kept after that.
+    if (design_ == nullptr) {
+        design_ = new TDesignDialog(ws_, dialogs_, this);
+        connect(design_, &TDesignDialog::FileWritten, this, &TPFIRForm::CoefficientFileWritten);
+        connect(design_, &TDesignDialog::PlanChosen, this, &TPFIRForm::ChannelPlanChosen);
+    }
+    design_->Open();
+}
+
 void TPFIRForm::RefreshEdits() {
     const auto c = static_cast<size_t>(ws_.Channel());
     DrawPfirPlot(ws_.filters[c].summary.usedLength);
@@ -61,7 +68,7 @@ void TPFIRForm::DrawPfirPlot(int length) {
     length_ = length;
     Redraw();
     // The designer's dialog follows the selected channel while it is up.
-    if (design_->isVisible()) design_->Refresh();
+    if (design_ != nullptr && design_->isVisible()) design_->Refresh();
 }
 
 bool TPFIRForm::event(QEvent* event) {

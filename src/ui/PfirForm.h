@@ -23,6 +23,9 @@ class TPFIRForm : public ResponseWindow {
     void DrawPfirPlot(int length);
 
     LengthPanels* Lengths() const { return lengths_; }
+    // "Расчёт…": the designer's dialog, made on its first opening.
+    void OpenDesign();
+    // The designer's dialog, or nullptr before it was first opened.
     TDesignDialog* Design() const { return design_; }
 
   Q_SIGNALS:

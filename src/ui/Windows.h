@@ -1,12 +1,15 @@
-// The 18 windows of a running configurator, created once at start in this order (the main window
-// first) and destroyed together at the end.
+// The 18 windows of a running configurator: the main window at start, every other one when it is
+// first asked for (shown, or reached by a test); each is kept from then on and all are destroyed
+// together at the end.
 #pragma once
 
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace gc {
@@ -36,28 +39,61 @@ class TErrMinDecim;
 class TInfo;
 class TDiffWindow;
 
-struct Windows {
-    TGForm* gform = nullptr;
-    TSyncro* syncro = nullptr;
-    TCIC5Form* cic = nullptr;
-    TPFIRForm* pfir = nullptr;
-    TErrFileCoeff* errFileCoeff = nullptr;
-    TAddrGen* addrGen = nullptr;
-    TCicAndMix* cicAndMix = nullptr;
-    TFirCont* firCont = nullptr;
-    TOutputForm* outputForm = nullptr;
-    TAGC* agc = nullptr;
-    TGlobalReg* globalReg = nullptr;
-    TTransmit* transmit = nullptr;
-    TTimerAndPM* timerAndPm = nullptr;
-    TPseudoReg* pseudoReg = nullptr;
-    TErrDecim* errDecim = nullptr;
-    TErrMinDecim* errMinDecim = nullptr;
-    TInfo* info = nullptr;
-    TDiffWindow* diff = nullptr;
+// A secondary window made on first use and kept: null until something asks for it, then the
+// same window for good. Building all 17 windows at start cost more than the main window itself,
+// and most sessions open two or three of them.
+template <class T> class Lazy {
+  public:
+    Lazy() = default;
+    // One window, one owner: a copy would make a second window.
+    Lazy(const Lazy&) = delete;
+    Lazy& operator=(const Lazy&) = delete;
 
-    // The register editors and the sync window in the order every recomputation refreshes them.
+    void SetMaker(std::function<T*()> make) { make_ = std::move(make); }
+
+    // The window, made now if it was not yet. Asking for a window is using it, so this counts as
+    // logically const: the coordinator hands out `const Windows&`.
+    T* get() const {
+        if (window_ == nullptr && make_) window_ = make_();
+        return window_;
+    }
+    T* operator->() const { return get(); }
+    operator T*() const { return get(); }
+    // The window if it was made, else nullptr; never makes it.
+    T* IfMade() const { return window_; }
+
+  private:
+    std::function<T*()> make_;
+    mutable T* window_ = nullptr;
+};
+
+struct Windows {
+    TGForm* gform = nullptr; // made at start
+    Lazy<TSyncro> syncro;
+    Lazy<TCIC5Form> cic;
+    Lazy<TPFIRForm> pfir;
+    Lazy<TErrFileCoeff> errFileCoeff;
+    Lazy<TAddrGen> addrGen;
+    Lazy<TCicAndMix> cicAndMix;
+    Lazy<TFirCont> firCont;
+    Lazy<TOutputForm> outputForm;
+    Lazy<TAGC> agc;
+    Lazy<TGlobalReg> globalReg;
+    Lazy<TTransmit> transmit;
+    Lazy<TTimerAndPM> timerAndPm;
+    Lazy<TPseudoReg> pseudoReg;
+    Lazy<TErrDecim> errDecim;
+    Lazy<TErrMinDecim> errMinDecim;
+    Lazy<TInfo> info;
+    Lazy<TDiffWindow> diff;
+
+    // The register editors and the sync window in the order every recomputation refreshes them;
+    // makes those not made yet.
     std::array<ModelWindow*, 10> RefreshOrder() const;
+    // The same order, with nullptr for a window not made yet.
+    std::array<ModelWindow*, 10> MadeInRefreshOrder() const;
+    // How many of the secondary windows have been made.
+    int MadeCount() const;
 };
 
 // The coordinator: owns the windows, opens them, and keeps the open ones following the model.
@@ -73,7 +109,7 @@ class Configurator {
     TGForm& gform() const { return *windows_.gform; }
 
     // After a recomputation: every open register editor and the sync window shows the model
-    // again, in the refresh order.
+    // again, in the refresh order. A window not made yet has nothing to refresh.
     void RefreshOpenWindows();
     // The response windows follow the selected channel: a shown one draws now, a hidden one
     // draws when it is shown again.
@@ -98,6 +134,10 @@ class Configurator {
     void HideAll();
 
   private:
+    // Sets what each secondary window is made of and wired to when it is first asked for.
+    void SetMakers(Workspace& ws);
+    template <class T> void MakeModelWindow(Lazy<T>& window, Workspace& ws);
+
     Windows windows_;
     Dialogs& dialogs_;
 };

@@ -3,7 +3,9 @@
 // script; the main window then runs the channel on the saved file. Asked for plans instead of a
 // length ("Подобрать децимации"), it lists the channel planner's plans, and "Применить" makes
 // the main window show one; its "Записать" then writes the program file the core writes for the
-// same settings, and the one the planner's own --apply writes.
+// same settings, and the one the planner's own --apply writes. Designs and plans come from a
+// worker: the dialog is busy meanwhile, only the last request is shown, and "Отмена" or Escape
+// drops the one in work.
 #include "filters/ChannelPlanner.h"
 #include "filters/PfirDesigner.h"
 #include "settings/SettingsFile.h"
@@ -21,9 +23,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTest>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -81,7 +86,25 @@ class DesignDialogTest : public ::testing::Test {
     void Click(QWidget* root, const QString& name) {
         Control<QAbstractButton>(name, root)->click();
     }
-    void Calculate() { Click(&Dialog(), N("Расчёт: Рассчитать")); }
+    // Waits until the dialog has its answer; a bound, not a sleep: false when it never came.
+    bool WaitIdle() {
+        return QTest::qWaitFor([this] { return !Dialog().Busy(); }, 120000);
+    }
+    // Also until every dropped request has run out and its end reached the dialog.
+    void WaitWorkersDone() {
+        ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(120000));
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    }
+    // "Рассчитать" and the design, as an engineer waits for it.
+    void Calculate() {
+        Click(&Dialog(), N("Расчёт: Рассчитать"));
+        ASSERT_TRUE(WaitIdle());
+    }
+    void FindPlans() {
+        Click(&Dialog(), N("Подбор: Подобрать"));
+        ASSERT_TRUE(WaitIdle());
+    }
     bool SaveEnabled() { return Control<QPushButton>(N("Расчёт: Сохранить"))->isEnabled(); }
     QTableWidget* Table() { return Control<QTableWidget>(N("Подбор: планы")); }
     QString Cell(int row, int column) {
@@ -101,7 +124,7 @@ class DesignDialogTest : public ::testing::Test {
         Control<QCheckBox>(N("Расчёт: подобрать децимации"))->setChecked(true);
         Type("Расчёт: полоса пропускания, Гц", N("4500000"));
         Type("Расчёт: полоса задерживания, Гц", N("6250000"));
-        Click(&Dialog(), N("Подбор: Подобрать"));
+        FindPlans();
     }
     static PlanRequirement Example() {
         PlanRequirement req;
@@ -266,6 +289,124 @@ TEST_F(DesignDialogTest, AnotherChannelDropsTheDesign) {
     EXPECT_TRUE(Dialog().Plot()->Preview().designed.empty());
     Calculate(); // channel B's own design
     EXPECT_TRUE(SaveEnabled());
+
+    // A design still in work for B is dropped as well when A is selected: it never shows.
+    Type("Расчёт: подавление, дБ", N("70"));
+    Click(&Dialog(), N("Расчёт: Рассчитать"));
+    ASSERT_TRUE(Dialog().Busy());
+    Click(&windows_->gform(), N("Канал: A"));
+    EXPECT_FALSE(Dialog().Busy());
+    WaitWorkersDone();
+    EXPECT_EQ(Dialog().windowTitle(), N("Расчёт фильтра PFIR, канал A"));
+    EXPECT_EQ(Text("Расчёт: длина фильтра"), QString());
+    EXPECT_TRUE(Dialog().Result().taps.empty());
+    EXPECT_FALSE(SaveEnabled());
+}
+
+// The design runs in the worker: the dialog answers at once and shows that it is busy, on its
+// own cursor only; a newer request wins even when the older one ends after it, whether the
+// newer is a design or plans.
+TEST_F(DesignDialogTest, WorksOffTheWindowsThreadAndShowsOnlyTheLastRequest) {
+    auto* bar = Control<QProgressBar>(N("Расчёт: идёт расчёт"));
+    auto* cancel = Control<QPushButton>(N("Расчёт: Отмена"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    EXPECT_FALSE(bar->isVisibleTo(&Dialog()));
+    EXPECT_FALSE(cancel->isVisibleTo(&Dialog()));
+
+    // The older request: the shortest length for 100 dB, a search over many lengths. The newer:
+    // one short length, one design, so it ends first.
+    const std::vector<int> lengths =
+        DesignableLengths(ws_.settings.ModeOfInput, ws_.settings.CicDec[0], ws_.settings.FirDec[0]);
+    ASSERT_GE(lengths.size(), 2u);
+    const int shortLength = lengths.front();
+    Type("Расчёт: подавление, дБ", N("100"));
+    Click(&Dialog(), N("Расчёт: Рассчитать"));
+    EXPECT_TRUE(Dialog().Busy());
+    EXPECT_TRUE(bar->isVisibleTo(&Dialog()));
+    EXPECT_TRUE(cancel->isVisibleTo(&Dialog()));
+    EXPECT_EQ(Dialog().cursor().shape(), Qt::BusyCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr); // the other windows are not held up
+    EXPECT_FALSE(SaveEnabled());
+
+    Type("Расчёт: подавление, дБ", N("60"));
+    Type("Расчёт: длина", QString::number(shortLength));
+    Click(&Dialog(), N("Расчёт: Рассчитать"));
+    ASSERT_TRUE(WaitIdle());
+    PfirDesignGoal goal;
+    goal.PassbandHz = 4375000;
+    goal.StopbandHz = 6250000;
+    goal.StopbandAttenuationDb = 60;
+    goal.taps = shortLength;
+    const PfirDesignResult newer = DesignPfir(ws_.settings, 0, goal);
+    const auto showsTheNewer = [&] {
+        EXPECT_FALSE(Dialog().Busy());
+        EXPECT_EQ(Dialog().Result().length, shortLength);
+        EXPECT_EQ(Dialog().Result().taps, newer.taps);
+        EXPECT_EQ(Text("Расчёт: длина фильтра"), QString::number(shortLength));
+        EXPECT_EQ(Dialog().Plot()->Preview().limitY, 120); // 60 of 120 dB on 240 rows
+        EXPECT_EQ(SaveEnabled(), newer.ok());
+        EXPECT_FALSE(bar->isVisibleTo(&Dialog()));
+        EXPECT_NE(Dialog().cursor().shape(), Qt::BusyCursor);
+    };
+    showsTheNewer();
+    WaitWorkersDone(); // the 100 dB search ends now, unseen
+    showsTheNewer();
+
+    // Plans asked for while a design is in work: the plans show, the design never does.
+    Type("Расчёт: подавление, дБ", N("80"));
+    Type("Расчёт: длина", QString());
+    Click(&Dialog(), N("Расчёт: Рассчитать"));
+    ASSERT_TRUE(Dialog().Busy());
+    PlanTheExample();
+    WaitWorkersDone();
+    EXPECT_FALSE(Dialog().Busy());
+    EXPECT_EQ(
+        Table()->rowCount(),
+        static_cast<int>(PlanChannel(ws_.settings, ws_.moduleType, 0, Example()).plans.size()));
+    EXPECT_EQ(Dialog().Result().taps, newer.taps);
+}
+
+// "Отмена" and Escape drop the work in hand and leave the dialog as it was, open; Escape with
+// nothing in work closes the dialog as before.
+TEST_F(DesignDialogTest, CancelAndEscapeDropTheWorkAndKeepWhatWasShown) {
+    Calculate();
+    ASSERT_TRUE(SaveEnabled());
+    const PfirDesignResult shown = Dialog().Result();
+    const QString length = Text("Расчёт: длина фильтра");
+
+    for (const bool escape : {false, true}) {
+        SCOPED_TRACE(escape ? "Escape" : "Отмена");
+        Type("Расчёт: подавление, дБ", N("70"));
+        Click(&Dialog(), N("Расчёт: Рассчитать"));
+        ASSERT_TRUE(Dialog().Busy());
+        EXPECT_FALSE(SaveEnabled());
+        if (escape)
+            QTest::keyClick(&Dialog(), Qt::Key_Escape);
+        else
+            Click(&Dialog(), N("Расчёт: Отмена"));
+        EXPECT_FALSE(Dialog().Busy());
+        EXPECT_TRUE(Dialog().isVisible());
+        EXPECT_FALSE(Control<QPushButton>(N("Расчёт: Отмена"))->isVisibleTo(&Dialog()));
+        EXPECT_NE(Dialog().cursor().shape(), Qt::BusyCursor);
+        EXPECT_TRUE(SaveEnabled()); // the design shown before stands
+        WaitWorkersDone();
+        EXPECT_EQ(Dialog().Result().taps, shown.taps);
+        EXPECT_EQ(Text("Расчёт: длина фильтра"), length);
+        EXPECT_EQ(Text("Расчёт: подавление, дБ"), N("70")); // what was typed stays
+    }
+
+    // Plans, cancelled: the table stays empty.
+    Control<QCheckBox>(N("Расчёт: подобрать децимации"))->setChecked(true);
+    Click(&Dialog(), N("Подбор: Подобрать"));
+    ASSERT_TRUE(Dialog().Busy());
+    QTest::keyClick(&Dialog(), Qt::Key_Escape);
+    WaitWorkersDone();
+    EXPECT_EQ(Table()->rowCount(), 0);
+    EXPECT_EQ(Control(N("Подбор: сообщение"))->text(), QString());
+
+    QTest::keyClick(&Dialog(), Qt::Key_Escape);
+    EXPECT_FALSE(Dialog().isVisible());
 }
 
 // The example at 100 MHz: CicDec 2 x FirDec 4 meets, CicDec 4 x FirDec 2 misses by the
@@ -337,11 +478,11 @@ TEST_F(DesignDialogTest, ListsThePlansBestFirstAndPreviewsTheFoldingBands) {
     // Asked by decimation, the same list; a rate that does not divide the clock lists nothing.
     Control<QComboBox>(N("Подбор: задание выхода"))->setCurrentIndex(1);
     EXPECT_EQ(Control(N("Подбор: частота или децимация"))->text(), N("8"));
-    Click(&Dialog(), N("Подбор: Подобрать"));
+    FindPlans();
     EXPECT_EQ(Table()->rowCount(), static_cast<int>(expected.plans.size()));
     Control<QComboBox>(N("Подбор: задание выхода"))->setCurrentIndex(0);
     Type("Подбор: частота или децимация", N("30000000"));
-    Click(&Dialog(), N("Подбор: Подобрать"));
+    FindPlans();
     EXPECT_EQ(Table()->rowCount(), 0);
     EXPECT_FALSE(ApplyEnabled());
     EXPECT_TRUE(Control(N("Подбор: сообщение"))->text().contains(N("does not divide")));
