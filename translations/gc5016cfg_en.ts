@@ -826,6 +826,10 @@
         <source>Прервать расчёт (Esc); поля остаются как есть</source>
         <translation>Stop the design (Esc); the fields stay as they are</translation>
     </message>
+    <message>
+        <source>Имя файла %1 длиннее %2 байт: файл не записан</source>
+        <translation>The file name %1 is longer than %2 bytes: the file was not written</translation>
+    </message>
 </context>
 <context>
     <name>gc::ui::TDiffWindow</name>

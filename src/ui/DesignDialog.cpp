@@ -1,5 +1,7 @@
 #include "ui/DesignDialog.h"
 
+#include "workspace/Edit.h"
+
 #include "plots/DesignPreview.h"
 #include "ui/Accessibility.h"
 #include "ui/DesignPlot.h"
@@ -449,6 +451,14 @@ void TDesignDialog::Save() {
         dialogs_.SaveFile(this, tr("Сохранить"), QString::fromStdString(ws_.FiltersDir().string()),
                           QStringLiteral("PFIR5016 (*.taps)"), QStringLiteral("taps"));
     if (path.isEmpty()) return;
+    // The channel takes the file by its bare name, which the settings keep up to 127 bytes.
+    const std::string bare = std::filesystem::path(path.toStdString()).filename().string();
+    if (bare.size() > kMaxPfirFileName) {
+        dialogs_.Error(this, tr("Имя файла %1 длиннее %2 байт: файл не записан")
+                                 .arg(QString::fromStdString(bare))
+                                 .arg(kMaxPfirFileName));
+        return;
+    }
     if (WriteDesignedTaps(result_, path.toStdString()) != 1) {
         dialogs_.Error(this, tr("Файл %1 не записан").arg(path));
         return;

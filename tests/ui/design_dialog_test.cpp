@@ -267,6 +267,15 @@ TEST_F(DesignDialogTest, SaveWritesTheFileAndTheChannelRunsIt) {
     EXPECT_TRUE(dialogs_.errors.back().contains(QStringLiteral("missing/d.taps")));
     EXPECT_EQ(ws_.settings.PfirFileName(0), "flat.taps");
 
+    // A name longer than the settings keep whole: refused before anything is written.
+    const std::string tooLong = std::string(124, 'd') + ".taps";
+    dialogs_.answers.push_back(filters + QLatin1Char('/') + QString::fromStdString(tooLong));
+    Click(&Dialog(), N("Расчёт: Сохранить"));
+    ASSERT_EQ(dialogs_.errors.size(), 2);
+    EXPECT_TRUE(dialogs_.errors.back().contains(QStringLiteral("127")));
+    EXPECT_FALSE(fs::exists(dir_ / "FILTERS" / tooLong));
+    EXPECT_EQ(ws_.settings.PfirFileName(0), "flat.taps");
+
     dialogs_.answers.push_back(filters + QStringLiteral("/designed.taps"));
     Click(&Dialog(), N("Расчёт: Сохранить"));
     ASSERT_TRUE(fs::exists(dir_ / "FILTERS" / "designed.taps"));
