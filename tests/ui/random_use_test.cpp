@@ -35,6 +35,7 @@
 #include "workspace/Workspace.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -79,7 +80,8 @@ enum class Kind {
     SyncPreset, // the sync window's button `name` (opening the window first)
     File,       // "PFIR Фильтр: Файл", answered with FILTERS/`text`
     Register,   // `text` into the register editor field `name`, then Enter
-    Undo, // the button `name` ("Отменить" or "Повторить"), where the window has one
+    Undo, // the button `name` ("Отменить" or "Повторить"), where the window has one; `arg`
+          // 1 its key (Ctrl+Z, Ctrl+Shift+Z), 2 the other key of redo (Ctrl+Y)
     Read,  // "Считать" of the settings file written by "Записать" number `arg`
     Write, // "Записать" as a new file
 };
@@ -123,7 +125,12 @@ std::string Describe(const Action& a) {
         out << "register editor: type '" << a.text << "' into \"" << a.name << "\", Enter";
         break;
     case Kind::Undo:
-        out << "click \"" << a.name << '"';
+        if (a.arg == 0)
+            out << "click \"" << a.name << '"';
+        else
+            out << (a.name == "Отменить" ? "press Ctrl+Z"
+                    : a.arg == 1         ? "press Ctrl+Shift+Z"
+                                         : "press Ctrl+Y");
         break;
     case Kind::Read:
         out << "Считать file " << a.arg;
@@ -252,6 +259,10 @@ Sequence Generate(unsigned seed) {
                  pick(2)};
             break;
         case 1:
+        case 37:
+            // Double rate keeps a selection of B or D, which then follows A's settings.
+            if (pick(2))
+                q.actions.push_back({Kind::Click, pick(2) ? "Канал: B" : "Канал: D", {}, 0});
             a = {Kind::Choose, "Режим", {}, pick(modes)};
             break;
         case 2:
@@ -355,7 +366,8 @@ Sequence Generate(unsigned seed) {
         case 32:
         case 33:
         case 34:
-            a = {Kind::Undo, pick(3) == 0 ? "Повторить" : "Отменить", {}, 0};
+            a = pick(3) == 0 ? Action{Kind::Undo, "Повторить", {}, pick(3)}
+                             : Action{Kind::Undo, "Отменить", {}, pick(2)};
             break;
         case 35:
             if (tools) {
@@ -376,7 +388,6 @@ Sequence Generate(unsigned seed) {
             }
             [[fallthrough]];
         case 36:
-        case 37:
             // Passing through a field, or Enter in it, without changing it.
             a = {Kind::Type, kFields[pick(11)], {}, pick(2)};
             break;
@@ -499,6 +510,22 @@ class Player {
             if (b->accessibleName() == wanted || b->text().remove(QLatin1Char('&')) == wanted)
                 return b;
         return nullptr;
+    }
+
+    // The undo or redo key with the main window active and the focus on no edit field (whose own
+    // undo takes Ctrl+Z); false when the window cannot be made active here.
+    bool PressUndoKey(QAbstractButton* button, bool undo, int key) {
+        form().activateWindow();
+        QCoreApplication::processEvents();
+        if (QApplication::activeWindow() != &form()) return false;
+        button->setFocus(Qt::OtherFocusReason);
+        if (undo)
+            QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier);
+        else if (key == 1)
+            QTest::keyClick(button, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        else
+            QTest::keyClick(button, Qt::Key_Y, Qt::ControlModifier);
+        return true;
     }
 
     void OpenSyncro() {
@@ -643,7 +670,7 @@ class Player {
                     e.Undo();
                 else
                     e.Redo();
-                b->click();
+                if (a.arg == 0 || !PressUndoKey(b, undo, a.arg)) b->click();
             }
             break;
         case Kind::Read:
