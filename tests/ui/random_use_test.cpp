@@ -261,8 +261,10 @@ Sequence Generate(unsigned seed) {
         case 1:
         case 37:
             // Double rate keeps a selection of B or D, which then follows A's settings.
-            if (pick(2))
+            if (pick(2)) {
+                if (pick(2)) q.actions.push_back({Kind::Choose, "Режим", {}, 0});
                 q.actions.push_back({Kind::Click, pick(2) ? "Канал: B" : "Канал: D", {}, 0});
+            }
             a = {Kind::Choose, "Режим", {}, pick(modes)};
             break;
         case 2:
@@ -397,6 +399,9 @@ Sequence Generate(unsigned seed) {
             a = {Kind::Write, {}, {}, writes++};
             break;
         }
+        // The engineer types on every channel, not only A.
+        if (a.kind == Kind::Type && !a.text.empty() && pick(2))
+            q.actions.push_back({Kind::Click, std::string("Канал: ") + char('A' + pick(4)), {}, 0});
         q.actions.push_back(a);
     }
     if (writes == 0) {
