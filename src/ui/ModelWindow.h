@@ -1,4 +1,4 @@
-// A secondary window that follows the model: created once at start, shown on demand, hidden on
+// A secondary window that follows the model: created when first opened, shown on demand, hidden on
 // close. The main window sets its open flag when it shows it, and refreshes it after every
 // recomputation only while the flag is set.
 //

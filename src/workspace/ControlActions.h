@@ -1,7 +1,6 @@
-// What the main window's controls do to the model, apart from showing it: the CIC decimation
-// entry and steps, the mode change, the channel enables, "Применить ко всем ", the coefficient
-// file choice, the CIC gain shown after each computation and the overall gain. The window turns
-// a control event into one of these calls and shows the result.
+// The rules of the main window's controls that ApplyEdit (workspace/Edits.h) applies: the CIC
+// decimation entry and steps, the mode change, the channel enables, the PFIR setups; and the
+// figures a refresh shows: the CIC gain after each computation, the output rate, the overall gain.
 #pragma once
 
 #include "workspace/ConfigurationActions.h"
