@@ -3,9 +3,8 @@
 #include "base/TextFile.h"
 #include "filters/CoefficientFiles.h"
 #include "filters/PfirSetup.h"
+#include "filters/RemezExchange.h"
 #include "filters/ReweightedMinimax.h"
-
-#include <liquid/liquid.h>
 
 #include <algorithm>
 #include <cmath>
@@ -40,7 +39,7 @@ double StopTolerance(double attenuationDb) {
 }
 
 // What the equiripple design is asked for at one length. Frequencies are in cycles per sample
-// of the PFIR's input (0 .. 0.5), as liquid-dsp takes them.
+// of the PFIR's input (0 .. 0.5).
 struct DesignBands {
     double pass = 0.0;
     double stop = 0.0;
@@ -55,8 +54,8 @@ int DesiredAndWeight(double f, void* user, double* desired, double* weight) {
     const auto& b = *static_cast<const DesignBands*>(user);
     // The CIC at f, relative to DC; the PFIR's Nyquist frequency is fraction 1 of the band.
     const double cic = b.cicCompensation ? CicResponseAt(b.cicDec, 2.0 * f) / b.cicDc : 1.0;
-    // liquid-dsp asks only for points of the two bands; the midpoint of the transition tells
-    // them apart without trusting a float band edge.
+    // Only points of the two bands are asked for; the midpoint of the transition tells them
+    // apart without trusting a band edge's last bit.
     if (f <= 0.5 * (b.pass + b.stop)) {
         *desired = 1.0 / cic;
         *weight = cic / b.passTolerance;
@@ -67,24 +66,22 @@ int DesiredAndWeight(double f, void* user, double* desired, double* weight) {
     return 0;
 }
 
-// One run of liquid-dsp's Parks-McClellan exchange. Empty when it gave nothing usable: no
-// object, an error code, or a tap that is not a finite number.
-std::vector<double> RunEquiripple(int length, const DesignBands& bands) {
-    float edges[4] = {0.0f, static_cast<float>(bands.pass), static_cast<float>(bands.stop), 0.5f};
-    // The edges are floats there: keep them strictly inside and apart after the rounding.
-    if (!(edges[1] > 0.0f && edges[1] < edges[2] && edges[2] < 0.5f)) return {};
+// One run of the Parks-McClellan exchange, started from `start` (a neighbouring length's
+// reference) when given, which then holds this run's. Empty when it gave nothing usable.
+std::vector<double> RunEquiripple(int length, const DesignBands& bands,
+                                  std::vector<double>* start = nullptr) {
+    if (!(bands.pass > 0.0 && bands.pass < bands.stop && bands.stop < 0.5)) return {};
+    RemezProblem p;
+    p.length = length;
+    p.bands = {{0.0, 2.0 * bands.pass}, {2.0 * bands.stop, 1.0}};
     DesignBands user = bands;
-    firdespm q = firdespm_create_callback(static_cast<unsigned>(length), 2, edges,
-                                          LIQUID_FIRDESPM_BANDPASS, DesiredAndWeight, &user);
-    if (q == nullptr) return {};
-    std::vector<float> h(static_cast<size_t>(length), 0.0f);
-    const int rc = firdespm_execute(q, h.data());
-    firdespm_destroy(q);
-    if (rc != LIQUID_OK) return {};
-    std::vector<double> taps(h.begin(), h.end());
-    for (const double t : taps)
-        if (!std::isfinite(t)) return {};
-    return taps;
+    p.response = [&user](double v, double& desired, double& weight) {
+        DesiredAndWeight(0.5 * v, &user, &desired, &weight);
+    };
+    RemezResult r = RemezExchange(p, start != nullptr ? std::span<const double>(*start)
+                                                      : std::span<const double>());
+    if (start != nullptr && r.converged) *start = std::move(r.reference);
+    return std::move(r.taps);
 }
 
 // The grid of the reweighted design: a number of points per cosine of the amplitude over the
@@ -662,7 +659,9 @@ class Designer {
     // filter) and its taps miss, or rounding spoilt a design that meets unrounded, the
     // reweighted design of the same bands is tried and the better of the two kept.
     Candidate Try(int length, const DesignBands& bands) const {
-        const std::vector<double> h = RunEquiripple(length, bands);
+        // The reference of the length designed last starts this one: the search moves between
+        // nearby lengths, whose extremes lie close together.
+        const std::vector<double> h = RunEquiripple(length, bands, &reference_);
         Candidate c = Made(h, bands);
         c.optimal = c.trusted && ReachedOptimum(h, length, bands);
         if (!c.meets && !(c.optimal && !c.idealMeets)) Reweigh(c, length, false);
@@ -690,6 +689,7 @@ class Designer {
     PfirDesignGoal goal_;
     DesignBands bands_;
     std::map<int, Candidate> cache_;
+    mutable std::vector<double> reference_;
 };
 
 std::string FormatDb(double db) {
