@@ -4,6 +4,7 @@
 #include "filters/CoefficientFiles.h"
 #include "filters/PfirSetup.h"
 #include "filters/RemezExchange.h"
+#include "filters/TapChoice.h"
 #include "filters/ReweightedMinimax.h"
 
 #include <algorithm>
@@ -497,7 +498,7 @@ class Designer {
         else
             At(length, false);
         Candidate& c = cache_[length];
-        if (!c.optimal || !c.meets || RoundingMatters(c)) Reweigh(c, length, true);
+        if (!c.optimal) Reweigh(c, length, true);
         if (c.designed && RoundingMatters(c)) BestRounding(c);
         if (!c.meets && !persist) Rescue(length);
         return cache_[length];
@@ -555,8 +556,8 @@ class Designer {
     static constexpr double kOverkill = 2.5;
     // The spare allowed on a rounding error seen once, for the next rounding.
     static constexpr double kNoiseSpare = 1.25;
-    // Shifts of the largest tap's rounding tried when the plain rounding misses.
-    static constexpr double kShifts[] = {0.2, -0.2, 0.4, -0.4};
+    // Grid density of the tap choice: points per tap over the band.
+    static constexpr int kChoicePointsPerTap = 8;
     // A reweighted design whose weighted error cannot come below this share of the
     // tolerances gives up: neither it nor its rounding will meet.
     static constexpr double kHopelessShare = 1.25;
@@ -583,18 +584,45 @@ class Designer {
         c.meets = Meets(c.figures, goal_);
     }
 
-    // The other roundings of c's design; true (and c holds it) when one meets.
-    bool TryRoundings(Candidate& c) const {
-        for (const double shift : kShifts) {
-            Candidate r = c;
-            Quantise(r, shift);
-            if (r.meets) {
-                c = std::move(r);
-                return true;
-            }
+    // The 16-bit taps of c's design chosen for the least weighted error of the requirement
+    // (TapChoice), kept when they measure better than c's own; true when c then meets.
+    bool ChooseTaps(Candidate& c) const {
+        if (!c.designed) return false;
+        const int n = static_cast<int>(c.ideal.size());
+        TapChoiceGrid grid;
+        const int points = kChoicePointsPerTap * n;
+        const double pass = 2.0 * bands_.pass, stop = 2.0 * bands_.stop;
+        DesignBands user = bands_;
+        const auto add = [&](double v) {
+            double desired = 0.0, weight = 0.0;
+            DesiredAndWeight(0.5 * v, &user, &desired, &weight);
+            grid.fraction.push_back(v);
+            grid.desired.push_back(desired);
+            grid.weight.push_back(weight);
+        };
+        for (int i = 0; i <= points; ++i) {
+            const double v = static_cast<double>(i) / points;
+            if (v < pass) add(v);
         }
-        return false;
+        add(pass);
+        add(stop);
+        for (int i = 0; i <= points; ++i) {
+            const double v = static_cast<double>(i) / points;
+            if (v > stop) add(v);
+        }
+        const TapChoice choice = gc::ChooseTaps(c.ideal, grid);
+        if (choice.taps.empty() || choice.taps == c.taps) return c.meets;
+        Candidate r = c;
+        r.taps = choice.taps;
+        const std::vector<double> quantised(r.taps.begin(), r.taps.end());
+        r.figures = MeasureTaps(quantised);
+        r.meets = Meets(r.figures, goal_);
+        if (Better(r, c)) c = std::move(r);
+        return c.meets;
     }
+
+    // The other roundings of c's design; true (and c holds it) when one meets.
+    bool TryRoundings(Candidate& c) const { return ChooseTaps(c); }
 
     // One method's taps at one length, quantised and measured.
     Candidate Made(const std::vector<double>& h, const DesignBands& bands) const {
@@ -678,13 +706,7 @@ class Designer {
     }
 
     // Keeps in c the best of its design's roundings.
-    void BestRounding(Candidate& c) const {
-        for (const double shift : kShifts) {
-            Candidate r = c;
-            Quantise(r, shift);
-            if (Better(r, c)) c = std::move(r);
-        }
-    }
+    void BestRounding(Candidate& c) const { ChooseTaps(c); }
 
     PfirDesignGoal goal_;
     DesignBands bands_;
