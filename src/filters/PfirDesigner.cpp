@@ -4,8 +4,8 @@
 #include "filters/CoefficientFiles.h"
 #include "filters/PfirSetup.h"
 #include "filters/RemezExchange.h"
-#include "filters/TapChoice.h"
 #include "filters/ReweightedMinimax.h"
+#include "filters/TapChoice.h"
 
 #include <algorithm>
 #include <cmath>

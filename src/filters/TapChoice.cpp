@@ -16,11 +16,11 @@ using Eigen::MatrixXd;
 using Eigen::VectorXd;
 
 constexpr double kLargest = 32767.0;
-// Scales tried besides full scale: a few that move only the rounding of the largest taps (the
-// largest still rounds to 32767), then steps down to kLowestScale.
-constexpr double kNudges[] = {0.4, -0.4, 0.2, -0.2};
-constexpr int kScaleSteps = 16;
-constexpr double kLowestScale = 0.85;
+// Scales tried besides full scale: the largest tap at 32767 + nudge, which still rounds to
+// 32767 while every other tap rounds differently.
+constexpr double kNudges[] = {0.4, -0.4, 0.3, -0.3, 0.2, -0.2, 0.1, -0.1};
+// The ridge of the least-squares metric, relative to its largest diagonal entry.
+constexpr double kRidge = 1e-9;
 // The best few roundings each get a descent.
 constexpr int kDescents = 2;
 
@@ -48,6 +48,64 @@ MatrixXd Basis(int n, const std::vector<double>& fraction) {
         }
     }
     return phi;
+}
+
+// The weighted least-squares metric of the taps' error on the grid, sum_i W_i^2 A(v_i)^2 =
+// q' M q over the pairs: M_jk = f_j f_k sum_i W_i^2 cos(a_j t_i) cos(a_k t_i) with a_j the
+// pair's distance from the centre, t_i = pi v_i and f 2 (1 for an odd length's middle tap).
+// The product of cosines is half the sum of the cosines of a_j - a_k and a_j + a_k, both whole
+// numbers, so the grid is summed once per whole number instead of once per pair of pairs.
+MatrixXd Metric(int n, const std::vector<double>& fraction, const ArrayXd& weight) {
+    const int pairs = (n + 1) / 2;
+    std::vector<double> c(static_cast<size_t>(n) + 1, 0.0);
+    for (size_t i = 0; i < fraction.size(); ++i) {
+        const double t = std::numbers::pi * fraction[i];
+        const double w2 = weight(static_cast<Index>(i)) * weight(static_cast<Index>(i));
+        const double twoCos = 2.0 * std::cos(t);
+        double prev = std::cos(t), cur = 1.0;
+        for (int m = 0; m <= n; ++m) {
+            c[static_cast<size_t>(m)] += w2 * cur;
+            const double next = twoCos * cur - prev;
+            prev = cur;
+            cur = next;
+        }
+    }
+    const double centre = 0.5 * (n - 1);
+    MatrixXd metric(pairs, pairs);
+    for (int j = 0; j < pairs; ++j)
+        for (int k = 0; k < pairs; ++k) {
+            const double aj = centre - j, ak = centre - k;
+            const auto diff = static_cast<size_t>(std::lround(std::abs(aj - ak)));
+            const auto sum = static_cast<size_t>(std::lround(aj + ak));
+            const double fj = 2.0 * j == n - 1 ? 1.0 : 2.0, fk = 2.0 * k == n - 1 ? 1.0 : 2.0;
+            metric(j, k) = fj * fk * 0.5 * (c[diff] + c[sum]);
+        }
+    return metric;
+}
+
+// The nearest-plane rounding of y in the metric U'U (U upper triangular): from the last pair
+// to the first, each rounded after the errors of those already fixed are fed into it, so that
+// the rounding errors partly cancel where the metric counts them (the weighted bands) and go
+// where it does not (the transition).
+std::vector<double> NearestPlane(const MatrixXd& u, const VectorXd& y) {
+    const Index p = y.size();
+    std::vector<double> q(static_cast<size_t>(p));
+    VectorXd d = VectorXd::Zero(p); // q - y of the pairs fixed so far
+    for (Index j = p; j-- > 0;) {
+        const double feed = u.row(j).tail(p - j - 1).dot(d.tail(p - j - 1)) / u(j, j);
+        const double z = y(j) - feed;
+        q[static_cast<size_t>(j)] = std::clamp(std::round(z), -kLargest, kLargest);
+        d(j) = q[static_cast<size_t>(j)] - y(j);
+    }
+    return q;
+}
+
+// Whether the largest magnitude is exactly full scale, as a designed file has it.
+bool FullScale(const std::vector<double>& q) {
+    double largest = 0.0;
+    for (const double t : q)
+        largest = std::max(largest, std::abs(t));
+    return largest == kLargest;
 }
 
 std::vector<double> Rounded(const VectorXd& half, double scale) {
@@ -97,7 +155,7 @@ TapChoice ChooseTaps(std::span<const double> ideal, const TapChoiceGrid& grid, i
         Start s{scale, Rounded(half, scale), {}, 0.0};
         s.e = errorOf(s.q, scale);
         s.error = s.e.abs().maxCoeff();
-        if (std::isfinite(s.error)) starts.push_back(std::move(s));
+        if (std::isfinite(s.error) && FullScale(s.q)) starts.push_back(std::move(s));
     };
     tryScale(1.0);
     if (starts.empty()) return choice;
@@ -105,8 +163,27 @@ TapChoice ChooseTaps(std::span<const double> ideal, const TapChoiceGrid& grid, i
     const double largest = half.cwiseAbs().maxCoeff();
     for (const double nudge : kNudges)
         tryScale((kLargest + nudge) / largest);
-    for (int m = 1; m <= kScaleSteps; ++m)
-        tryScale(1.0 - (1.0 - kLowestScale) * m / kScaleSteps);
+    // The same scales rounded by nearest planes in the least-squares metric of the weighted
+    // error (a small ridge keeps the taps near the ideal ones where the metric is flat).
+    {
+        const Eigen::Map<const ArrayXd> w(grid.weight.data(), points);
+        MatrixXd metric = Metric(n, grid.fraction, w);
+        const double ridge = kRidge * metric.diagonal().maxCoeff();
+        metric.diagonal().array() += ridge;
+        const Eigen::LLT<MatrixXd> llt(metric);
+        if (llt.info() == Eigen::Success) {
+            const MatrixXd u = llt.matrixU();
+            std::vector<double> scales{1.0};
+            for (const double nudge : kNudges)
+                scales.push_back((kLargest + nudge) / largest);
+            for (const double scale : scales) {
+                Start st{scale, NearestPlane(u, scale * half), {}, 0.0};
+                st.e = errorOf(st.q, scale);
+                st.error = st.e.abs().maxCoeff();
+                if (std::isfinite(st.error) && FullScale(st.q)) starts.push_back(std::move(st));
+            }
+        }
+    }
     std::stable_sort(starts.begin(), starts.end(),
                      [](const Start& a, const Start& b) { return a.error < b.error; });
 
@@ -116,17 +193,33 @@ TapChoice ChooseTaps(std::span<const double> ideal, const TapChoiceGrid& grid, i
         Start s = starts[static_cast<size_t>(d)];
         const double unit = 1.0 / (s.scale * gain);
         int made = 0;
+        // A step that leaves the largest error where it is may still lower the errors just
+        // below it, which frees the next steps: such steps count by a power sum of the
+        // errors relative to the largest (p = 16, a smooth stand-in for the largest).
+        const auto powerSum = [&](const ArrayXd& e, double scale) {
+            const ArrayXd r = (e / scale).square().square();
+            return r.square().square().sum();
+        };
+        double sum = powerSum(s.e, s.error);
+        ArrayXd trial(points);
         for (int sweep = 0; sweep < sweeps; ++sweep) {
             bool improved = false;
             for (int j = 0; j < pairs; ++j) {
                 const auto col = step.col(j).array();
                 for (const double dir : {1.0, -1.0}) {
+                    // The taps at full scale stay there, and none goes beyond.
                     const double next = s.q[static_cast<size_t>(j)] + dir;
-                    if (std::abs(next) > kLargest) continue;
-                    const double err = (s.e + (dir * unit) * col).abs().maxCoeff();
-                    if (err < s.error) {
-                        s.e += (dir * unit) * col;
+                    if (std::abs(next) > kLargest ||
+                        std::abs(s.q[static_cast<size_t>(j)]) == kLargest)
+                        continue;
+                    trial = s.e + (dir * unit) * col;
+                    const double err = trial.abs().maxCoeff();
+                    if (err > s.error) continue;
+                    const double trialSum = powerSum(trial, s.error);
+                    if (err < s.error || trialSum < sum * (1.0 - 1e-12)) {
+                        s.e = trial;
                         s.error = err;
+                        sum = powerSum(s.e, s.error);
                         s.q[static_cast<size_t>(j)] = next;
                         improved = true;
                         ++made;

@@ -350,7 +350,8 @@ const DesignCase kDesignCases[] = {
     // Near the 16-bit limit rounding makes meeting uneven across lengths, and a design longer
     // than the bands need can come out worse than a shorter one: the shortest length that
     // meets has to be found, not assumed from its neighbours. SplitIQ, CicDec 32 (band
-    // 1.5625 MHz): 128 taps meet; double rate, CicDec 64, FirDec 2 (band 781.25 kHz, lengths
+    // 1.5625 MHz): 127 taps meet once their 16-bit values are chosen rather than rounded (plain
+    // rounding needs 128); double rate, CicDec 64, FirDec 2 (band 781.25 kHz, lengths
     // 63, 64, 127, ... 512): 127 meet though 191 and 192 do not.
     {"RoundingSplitIq",
      {gc::ModeSplitIQ, 32, 1},
@@ -361,7 +362,7 @@ const DesignCase kDesignCases[] = {
      true,
      0,
      PfirDesignStatus::Met,
-     128},
+     127},
     {"RoundingDoubleRate",
      {gc::ModeDoubleRate, 64, 2},
      69200,
