@@ -1,9 +1,9 @@
 #include "filters/FilterGenerator.h"
 
-#include "base/FixedText.h"
-#include "base/TextFile.h"
 #include "filters/ChannelFilter.h"
 #include "filters/CoefficientFiles.h"
+#include "base/FixedText.h"
+#include "base/TextFile.h"
 
 #include <cmath>
 #include <cstdio>
