@@ -7,6 +7,8 @@
 #include "filters/ReweightedMinimax.h"
 #include "filters/TapChoice.h"
 
+#include <Eigen/Dense>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -220,13 +222,21 @@ std::vector<double> ChannelGains(std::span<const double> taps, int32_t cicDec,
         ar[i] = half > 0 ? 2.0 * taps[half - 1] : 0.0;
         ai[i] = 0.0;
     }
-    for (size_t j = half - 1; half > 0 && j-- > 0;) {
-        const double t = 2.0 * taps[j];
-        for (size_t i = 0; i < points; ++i) {
-            const double re = ar[i] * wr[i] - ai[i] * wi[i] + t;
-            const double im = ar[i] * wi[i] + ai[i] * wr[i];
-            ar[i] = re;
-            ai[i] = im;
+    // Blocks of points small enough to stay in the cache through all the taps; each step is
+    // written on whole arrays so that it runs on vector registers (the arithmetic of every
+    // point is the same as one at a time).
+    constexpr size_t kBlock = 512;
+    Eigen::ArrayXd re(static_cast<Eigen::Index>(kBlock));
+    for (size_t b0 = 0; b0 < points && half > 0; b0 += kBlock) {
+        const auto m = static_cast<Eigen::Index>(std::min(kBlock, points - b0));
+        Eigen::Map<Eigen::ArrayXd> br(ar.data() + b0, m), bi(ai.data() + b0, m);
+        const Eigen::Map<const Eigen::ArrayXd> cr(wr.data() + b0, m), ci(wi.data() + b0, m);
+        auto next = re.head(m);
+        for (size_t j = half - 1; j-- > 0;) {
+            const double t = 2.0 * taps[j];
+            next = br * cr - bi * ci + t;
+            bi = br * ci + bi * cr;
+            br = next;
         }
     }
     for (size_t i = 0; i < points; ++i) {
@@ -396,6 +406,7 @@ struct Candidate {
     bool meets = false;      // the quantised taps meet the requirement
     bool idealMeets = false; // the unquantised ones do
     bool optimal = false;    // the design is the minimax one of its bands (before rounding)
+    bool tapsChosen = false; // its 16-bit taps were chosen (TapChoice), not only rounded
     // How far the reweighted design was tried on the same bands (and the better one kept):
     // not yet, on the coarse grid until it gave up on the length or to the end, on the fine
     // grid.
@@ -587,7 +598,8 @@ class Designer {
     // The 16-bit taps of c's design chosen for the least weighted error of the requirement
     // (TapChoice), kept when they measure better than c's own; true when c then meets.
     bool ChooseTaps(Candidate& c) const {
-        if (!c.designed) return false;
+        if (!c.designed || c.tapsChosen) return c.meets;
+        c.tapsChosen = true;
         const int n = static_cast<int>(c.ideal.size());
         TapChoiceGrid grid;
         const int points = kChoicePointsPerTap * n;
@@ -684,15 +696,16 @@ class Designer {
 
     // Parks-McClellan is fast and exact when its exchange converges. Where it stopped short of
     // its target (it lost its footing on a transition wide for the length or in a long
-    // filter) and its taps miss, or rounding spoilt a design that meets unrounded, the
-    // reweighted design of the same bands is tried and the better of the two kept.
+    // filter) and its taps miss, the reweighted design of the same bands is tried and the
+    // better of the two kept. A design at its optimum whose rounding misses is left to the
+    // choice of its taps: another design of the same bands would be the same filter.
     Candidate Try(int length, const DesignBands& bands) const {
         // The reference of the length designed last starts this one: the search moves between
         // nearby lengths, whose extremes lie close together.
         const std::vector<double> h = RunEquiripple(length, bands, &reference_);
         Candidate c = Made(h, bands);
         c.optimal = c.trusted && ReachedOptimum(h, length, bands);
-        if (!c.meets && !(c.optimal && !c.idealMeets)) Reweigh(c, length, false);
+        if (!c.meets && !c.optimal) Reweigh(c, length, false);
         return c;
     }
 

@@ -18,11 +18,11 @@ using Eigen::VectorXd;
 constexpr double kLargest = 32767.0;
 // Scales tried besides full scale: the largest tap at 32767 + nudge, which still rounds to
 // 32767 while every other tap rounds differently.
-constexpr double kNudges[] = {0.4, -0.4, 0.3, -0.3, 0.2, -0.2, 0.1, -0.1};
+constexpr double kNudges[] = {0.4, -0.4, 0.2, -0.2};
 // The ridge of the least-squares metric, relative to its largest diagonal entry.
 constexpr double kRidge = 1e-9;
 // The best few roundings each get a descent.
-constexpr int kDescents = 2;
+constexpr int kDescents = 1;
 
 // The amplitude basis of mirror pair j (taps j and N - 1 - j) at each grid point: the pair's
 // zero-phase cosine 2 cos(pi v (c - j)) around the centre c = (N - 1) / 2, and 1 for the
@@ -161,9 +161,7 @@ TapChoice ChooseTaps(std::span<const double> ideal, const TapChoiceGrid& grid, i
     if (starts.empty()) return choice;
     choice.roundedError = starts.front().error;
     const double largest = half.cwiseAbs().maxCoeff();
-    for (const double nudge : kNudges)
-        tryScale((kLargest + nudge) / largest);
-    // The same scales rounded by nearest planes in the least-squares metric of the weighted
+    // Scales rounded by nearest planes in the least-squares metric of the weighted
     // error (a small ridge keeps the taps near the ideal ones where the metric is flat).
     {
         const Eigen::Map<const ArrayXd> w(grid.weight.data(), points);
