@@ -69,6 +69,12 @@ int DesiredAndWeight(double f, void* user, double* desired, double* weight) {
     return 0;
 }
 
+// The exchange's grid: points per cosine of the amplitude. The grid only has to find each
+// extreme of the error between two of its points; the exchange then follows the extremes off
+// the grid to their peaks. A coarser grid loses its footing on the narrowest transitions at
+// the longest lengths.
+constexpr int kExchangeDensity = 16;
+
 // One run of the Parks-McClellan exchange, started from `start` (a neighbouring length's
 // reference) when given, which then holds this run's. Empty when it gave nothing usable.
 std::vector<double> RunEquiripple(int length, const DesignBands& bands,
@@ -76,6 +82,7 @@ std::vector<double> RunEquiripple(int length, const DesignBands& bands,
     if (!(bands.pass > 0.0 && bands.pass < bands.stop && bands.stop < 0.5)) return {};
     RemezProblem p;
     p.length = length;
+    p.density = kExchangeDensity;
     p.bands = {{0.0, 2.0 * bands.pass}, {2.0 * bands.stop, 1.0}};
     DesignBands user = bands;
     p.response = [&user](double v, double& desired, double& weight) {

@@ -21,6 +21,9 @@ constexpr double kLargest = 32767.0;
 constexpr double kNudges[] = {0.4, -0.4, 0.2, -0.2};
 // The ridge of the least-squares metric, relative to its largest diagonal entry.
 constexpr double kRidge = 1e-9;
+// The descent tries its steps on the points whose error is at least this share of the
+// largest.
+constexpr double kNear = 0.5;
 // The best few roundings each get a descent.
 constexpr int kDescents = 1;
 
@@ -198,31 +201,48 @@ TapChoice ChooseTaps(std::span<const double> ideal, const TapChoiceGrid& grid, i
             const ArrayXd r = (e / scale).square().square();
             return r.square().square().sum();
         };
-        double sum = powerSum(s.e, s.error);
+        // Each sweep tries the steps on the points whose error is near the largest (only there
+        // can one step raise it), gathered into a small matrix; a step that passes there is
+        // checked on the whole grid before it is taken.
         ArrayXd trial(points);
         for (int sweep = 0; sweep < sweeps; ++sweep) {
+            std::vector<Index> near;
+            for (Index i = 0; i < points; ++i)
+                if (std::abs(s.e(i)) >= kNear * s.error) near.push_back(i);
+            const auto m = static_cast<Index>(near.size());
+            MatrixXd sub(m, pairs);
+            ArrayXd e(m);
+            for (Index k = 0; k < m; ++k) {
+                sub.row(k) = step.row(near[static_cast<size_t>(k)]);
+                e(k) = s.e(near[static_cast<size_t>(k)]);
+            }
+            double sum = powerSum(e, s.error);
+            ArrayXd nearTrial(m);
             bool improved = false;
             for (int j = 0; j < pairs; ++j) {
-                const auto col = step.col(j).array();
+                const auto col = sub.col(j).array();
                 for (const double dir : {1.0, -1.0}) {
                     // The taps at full scale stay there, and none goes beyond.
                     const double next = s.q[static_cast<size_t>(j)] + dir;
                     if (std::abs(next) > kLargest ||
                         std::abs(s.q[static_cast<size_t>(j)]) == kLargest)
                         continue;
-                    trial = s.e + (dir * unit) * col;
+                    nearTrial = e + (dir * unit) * col;
+                    const double nearErr = nearTrial.abs().maxCoeff();
+                    if (nearErr > s.error) continue;
+                    const double nearSum = powerSum(nearTrial, s.error);
+                    if (!(nearErr < s.error || nearSum < sum * (1.0 - 1e-12))) continue;
+                    trial = s.e + (dir * unit) * step.col(j).array();
                     const double err = trial.abs().maxCoeff();
                     if (err > s.error) continue;
-                    const double trialSum = powerSum(trial, s.error);
-                    if (err < s.error || trialSum < sum * (1.0 - 1e-12)) {
-                        s.e = trial;
-                        s.error = err;
-                        sum = powerSum(s.e, s.error);
-                        s.q[static_cast<size_t>(j)] = next;
-                        improved = true;
-                        ++made;
-                        break;
-                    }
+                    s.e = trial;
+                    e = nearTrial;
+                    s.error = err;
+                    sum = powerSum(e, s.error);
+                    s.q[static_cast<size_t>(j)] = next;
+                    improved = true;
+                    ++made;
+                    break;
                 }
             }
             if (!improved) break;
