@@ -27,28 +27,28 @@ constexpr double kNear = 0.5;
 // The best few roundings each get a descent.
 constexpr int kDescents = 1;
 
-// The amplitude basis of mirror pair j (taps j and N - 1 - j) at each grid point: the pair's
-// zero-phase cosine 2 cos(pi v (c - j)) around the centre c = (N - 1) / 2, and 1 for the
-// middle tap of an odd length. Columns follow cos((k + 1) t) = 2 cos(t) cos(k t) - cos((k - 1) t)
-// from the centre outwards.
-MatrixXd Basis(int n, const std::vector<double>& fraction) {
+// The weighted amplitude basis of mirror pair j (taps j and N - 1 - j) at each grid point:
+// the pair's zero-phase cosine 2 cos(pi v (c - j)) around the centre c = (N - 1) / 2 (1 for
+// the middle tap of an odd length), times the weight there. Columns follow
+// cos((k + 1) t) = 2 cos(t) cos(k t) - cos((k - 1) t) from the centre outwards, all points
+// at once.
+MatrixXd Basis(int n, const std::vector<double>& fraction, const ArrayXd& weight) {
     const int pairs = (n + 1) / 2;
     const auto points = static_cast<Index>(fraction.size());
-    MatrixXd phi(points, pairs);
     const bool odd = n % 2 != 0;
-    for (Index i = 0; i < points; ++i) {
-        const double t = std::numbers::pi * fraction[static_cast<size_t>(i)];
-        const double twoCos = 2.0 * std::cos(t);
-        // k-th cosine from the centre: odd cos(k t) from k = 0; even cos((k + 1/2) t).
-        double prev = odd ? std::cos(t) : std::cos(0.5 * t); // the one "before" k = 0
-        double cur = odd ? 1.0 : std::cos(0.5 * t);
-        for (int k = 0; k < pairs; ++k) {
-            const int j = pairs - 1 - k; // the pair k steps out from the centre
-            phi(i, j) = (odd && k == 0) ? 1.0 : 2.0 * cur;
-            const double next = twoCos * cur - prev;
-            prev = cur;
-            cur = next;
-        }
+    const ArrayXd t = std::numbers::pi * Eigen::Map<const ArrayXd>(fraction.data(), points);
+    const ArrayXd twoCos = 2.0 * t.cos();
+    // The cosine "before" the first, and the first: odd cos(k t) from k = 0, even
+    // cos((k + 1/2) t).
+    ArrayXd prev = odd ? t.cos().eval() : (0.5 * t).cos().eval();
+    ArrayXd cur = odd ? ArrayXd::Ones(points).eval() : (0.5 * t).cos().eval();
+    ArrayXd next(points);
+    MatrixXd phi(points, pairs);
+    for (int k = 0; k < pairs; ++k) {
+        phi.col(pairs - 1 - k) = (((odd && k == 0) ? 1.0 : 2.0) * weight * cur).matrix();
+        next = twoCos * cur - prev;
+        prev.swap(cur);
+        cur.swap(next);
     }
     return phi;
 }
@@ -132,16 +132,16 @@ TapChoice ChooseTaps(std::span<const double> ideal, const TapChoiceGrid& grid, i
     for (int j = 0; j < pairs; ++j)
         half(j) = 0.5 * (ideal[static_cast<size_t>(j)] + ideal[static_cast<size_t>(n - 1 - j)]);
 
-    const MatrixXd phi = Basis(n, grid.fraction);
     const Eigen::Map<const ArrayXd> desired(grid.desired.data(), points);
     const Eigen::Map<const ArrayXd> weight(grid.weight.data(), points);
-    const ArrayXd ideal_amp = (phi * half).array();
-    const double num = (weight.square() * ideal_amp * desired).sum();
+    // The error's change for one step of pair j: the pair's cosines times the weights, per
+    // unit of 1 / (scale x gain).
+    const MatrixXd step = Basis(n, grid.fraction, weight);
+    const ArrayXd weighted = (step * half).array(); // W x the ideal amplitude
+    const double num = (weight * weighted * desired).sum();
     const double den = (weight.square() * desired.square()).sum();
     const double gain = den > 0.0 ? num / den : 0.0;
     if (!(gain > 0.0) || !std::isfinite(gain)) return choice;
-    // The error's change for one step of pair j, per unit of 1 / (scale x gain).
-    const MatrixXd step = weight.matrix().asDiagonal() * phi;
 
     struct Start {
         double scale;
@@ -151,7 +151,7 @@ TapChoice ChooseTaps(std::span<const double> ideal, const TapChoiceGrid& grid, i
     };
     const auto errorOf = [&](const std::vector<double>& q, double scale) {
         const Eigen::Map<const VectorXd> qv(q.data(), pairs);
-        return ArrayXd(weight * ((phi * qv).array() / (scale * gain) - desired));
+        return ArrayXd((step * qv).array() / (scale * gain) - weight * desired);
     };
     std::vector<Start> starts;
     const auto tryScale = [&](double scale) {
@@ -212,10 +212,11 @@ TapChoice ChooseTaps(std::span<const double> ideal, const TapChoiceGrid& grid, i
             const auto m = static_cast<Index>(near.size());
             MatrixXd sub(m, pairs);
             ArrayXd e(m);
-            for (Index k = 0; k < m; ++k) {
-                sub.row(k) = step.row(near[static_cast<size_t>(k)]);
+            for (int j = 0; j < pairs; ++j)
+                for (Index k = 0; k < m; ++k)
+                    sub(k, j) = step(near[static_cast<size_t>(k)], j);
+            for (Index k = 0; k < m; ++k)
                 e(k) = s.e(near[static_cast<size_t>(k)]);
-            }
             double sum = powerSum(e, s.error);
             ArrayXd nearTrial(m);
             bool improved = false;
