@@ -558,6 +558,26 @@ class Designer {
                         StopTolerance(f.stopbandAttenuationDb) / bands_.stopTolerance);
     }
 
+    // Herrmann's estimate of the equiripple design's length for the tolerances, the CIC's
+    // droop counted as compensation asks for it: the passband's edge raised by 1 / CIC there,
+    // the stopband's edge given the CIC's own attenuation. It lies within a few percent of
+    // the length needed, on either side: where the search starts, not where it ends.
+    double EquirippleLength() const {
+        double dp = bands_.passTolerance, ds = bands_.stopTolerance;
+        if (bands_.cicCompensation) {
+            const double pass = CicResponseAt(bands_.cicDec, 2.0 * bands_.pass) / bands_.cicDc;
+            const double stop = CicResponseAt(bands_.cicDec, 2.0 * bands_.stop) / bands_.cicDc;
+            if (pass > 0.0 && stop > 0.0) ds *= pass / stop;
+        }
+        if (dp < ds) std::swap(dp, ds);
+        const double l1 = std::log10(dp), l2 = std::log10(std::min(ds, 0.5));
+        const double d = (0.005309 * l1 * l1 + 0.07114 * l1 - 0.4761) * l2 -
+                         (0.00266 * l1 * l1 + 0.5941 * l1 + 0.4278);
+        const double f = 11.01217 + 0.51244 * (l1 - l2);
+        const double width = bands_.stop - bands_.pass;
+        return d / width - f * width + 1.0;
+    }
+
     // A first guess of the length, from Kaiser's window formula (somewhat above what an
     // equiripple design needs), to start the search near the answer rather than at lengths
     // far beyond it, and to tell which lengths are far beyond it.
@@ -778,14 +798,45 @@ int ShortestLength(Designer& designer, const std::vector<int>& lengths) {
         return designer.At(lengths[static_cast<size_t>(i)], false);
     };
     const double estimate = designer.EstimatedLength(0);
+    // Whether the ideal design at index i meets, or i is taken as meeting without a design.
+    const auto enough = [&](int i) {
+        return lengths[static_cast<size_t>(i)] >= estimate || at(i).idealMeets;
+    };
+    // The first probe: the first length from Herrmann's estimate of the equiripple length on.
+    const double guess = designer.EquirippleLength();
+    int first = 0;
+    while (first < count - 1 && lengths[static_cast<size_t>(first)] < guess)
+        ++first;
     // All lengths short of what the bands need, and the longest misses even unrounded: no
     // shorter one will do (and a hopeless exchange at every probe would cost much time).
     if (lengths.back() < estimate && !at(count - 1).idealMeets)
         return at(count - 1).meets ? lengths.back() : 0;
+    // From the probe in steps that double, down while the ideal designs meet or up while
+    // they miss, to a bracket [lo, hi) that a halving search then closes: the first length
+    // whose ideal design meets is hi.
     int lo = 0, hi = count;
+    if (enough(first)) {
+        hi = first;
+        for (int step = 1; hi - step >= 0; step *= 2) {
+            if (!enough(hi - step)) {
+                lo = hi - step + 1;
+                break;
+            }
+            hi -= step;
+        }
+    } else {
+        lo = first + 1;
+        for (int step = 1; lo - 1 + step < count; step *= 2) {
+            if (enough(lo - 1 + step)) {
+                hi = lo - 1 + step;
+                break;
+            }
+            lo += step;
+        }
+    }
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (lengths[static_cast<size_t>(mid)] >= estimate || at(mid).idealMeets)
+        if (enough(mid))
             hi = mid;
         else
             lo = mid + 1;
