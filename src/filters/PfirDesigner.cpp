@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <map>
 #include <numbers>
@@ -148,6 +149,53 @@ bool ReachedOptimum(const std::vector<double>& h, int length, const DesignBands&
     const BandErrors e = WeightedErrors(h, GridFor(length, bands, kCoarsePointsPerCoefficient));
     const double larger = std::max(e.low, e.high);
     return std::isfinite(larger) && std::abs(e.low - e.high) <= kEquirippleSpread * larger;
+}
+
+// The size of the transform that puts the PFIR's response on an even grid of at least
+// kDesignPointsPerTap points per tap over the band: a power of two, size / 2 steps per band.
+size_t PowerGridSize(size_t taps) {
+    size_t m = 64;
+    while (m < 2 * static_cast<size_t>(kDesignPointsPerTap) * std::max<size_t>(taps, 1))
+        m *= 2;
+    return m;
+}
+
+// |H| of the taps at fraction v = 2k / size of the band, k = 0 .. size / 2 (size a power of
+// two, at least the taps' count): the zero-padded taps through a radix-2 transform, the
+// twiddles each from its own sine and cosine. Far cheaper than summing the taps at every
+// point, and as exact to a few units of the last place of the largest gain.
+std::vector<double> PfirGainsOnPowerGrid(std::span<const double> taps, size_t size) {
+    std::vector<std::complex<double>> x(size);
+    for (size_t i = 0; i < taps.size() && i < size; ++i)
+        x[i] = taps[i];
+    for (size_t i = 1, j = 0; i < size; ++i) {
+        size_t bit = size >> 1;
+        for (; (j & bit) != 0; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(x[i], x[j]);
+    }
+    std::vector<std::complex<double>> w(size / 2);
+    for (size_t k = 0; k < size / 2; ++k) {
+        const double a =
+            -2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(size);
+        w[k] = {std::cos(a), std::sin(a)};
+    }
+    for (size_t len = 2; len <= size; len *= 2) {
+        const size_t half = len / 2, stride = size / len;
+        for (size_t i = 0; i < size; i += len)
+            for (size_t k = 0; k < half; ++k) {
+                const std::complex<double> t = w[k * stride] * x[i + k + half];
+                x[i + k + half] = x[i + k] - t;
+                x[i + k] += t;
+            }
+    }
+    std::vector<double> g(size / 2 + 1);
+    for (size_t k = 0; k <= size / 2; ++k) {
+        const double a = std::abs(x[k]);
+        g[k] = a > 0.0 ? a : 1e-300;
+    }
+    return g;
 }
 
 // The measuring points of a design of N taps: an even grid of `perTap` points per tap over the
@@ -326,9 +374,27 @@ void RefineExtremes(std::vector<Extreme>& extremes, std::span<const double> taps
 
 PfirDesignFigures Measure(std::span<const double> taps, int32_t cicDec, double passFraction,
                           double stopFraction) {
-    const std::vector<double> fractions = MeasuringFractions(
-        static_cast<int>(taps.size()), kDesignPointsPerTap, passFraction, stopFraction);
-    const std::vector<double> g = ChannelGains(taps, cicDec, fractions);
+    // The even grid from the transform, the CIC at each of its points, and the two edges
+    // themselves summed directly.
+    const size_t size = PowerGridSize(taps.size());
+    const std::vector<double> pfir = PfirGainsOnPowerGrid(taps, size);
+    const std::vector<double> edges =
+        ChannelGains(taps, cicDec, std::vector<double>{passFraction, stopFraction});
+    std::vector<double> fractions, g;
+    fractions.reserve(pfir.size() + 2);
+    g.reserve(pfir.size() + 2);
+    for (size_t k = 0; k < pfir.size(); ++k) {
+        const double v = 2.0 * static_cast<double>(k) / static_cast<double>(size);
+        for (int e = 0; e < 2; ++e) {
+            const double edge = e == 0 ? passFraction : stopFraction;
+            if (edge <= v && (fractions.empty() || edge > fractions.back())) {
+                fractions.push_back(edge);
+                g.push_back(edges[static_cast<size_t>(e)]);
+            }
+        }
+        fractions.push_back(v);
+        g.push_back(CicResponseAt(cicDec, v) * pfir[k]);
+    }
     PfirDesignFigures f;
     const double dc = g.front();
     if (!(dc > 0.0) || !std::isfinite(dc)) {
@@ -1020,21 +1086,15 @@ double PeakChannelGain(std::span<const double> taps, int32_t cicDec,
     }
     std::sort(pieces.begin(), pieces.end(),
               [](const Piece& x, const Piece& y) { return x.bound > y.bound; });
-    // The designer's grid density: kDesignPointsPerTap points per tap over one band, on the
-    // multiples of the step (and the pieces' ends), where the PFIR, even and of period 2,
+    // The designer's grid density: at least kDesignPointsPerTap points per tap over one band, on
+    // the multiples of the step (and the pieces' ends), where the PFIR, even and of period 2,
     // repeats its values over [0, 1]: they are computed once, the CIC at every point.
-    const auto perBand =
-        static_cast<int64_t>(std::max<size_t>(taps.size(), 1)) * kDesignPointsPerTap;
+    const size_t size = PowerGridSize(taps.size());
+    const auto perBand = static_cast<int64_t>(size / 2);
     const double step = 1.0 / static_cast<double>(perBand);
     std::vector<double> pfir; // at j * step, j = 0 .. perBand, computed on first use
     const auto pfirAt = [&](int64_t j) {
-        if (pfir.empty()) {
-            std::vector<double> base(static_cast<size_t>(perBand) + 1);
-            for (size_t i = 0; i < base.size(); ++i)
-                base[i] = static_cast<double>(i) * step;
-            // With a CIC of decimation 1 (a ratio of 1) the channel is the PFIR alone.
-            pfir = ChannelGains(taps, 1, base);
-        }
+        if (pfir.empty()) pfir = PfirGainsOnPowerGrid(taps, size);
         int64_t m = j % (2 * perBand);
         if (m > perBand) m = 2 * perBand - m;
         return pfir[static_cast<size_t>(m)];

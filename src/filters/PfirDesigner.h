@@ -38,8 +38,9 @@ struct PfirDesignGoal {
     bool quickRefusal = false;
 };
 
-// Grid density of the figures: points per tap over 0 .. SystemClock / CicDec / 2, with the two
-// band edges themselves added. The grid only finds the extremes; each one near a band's worst
+// Grid density of the figures: at least this many points per tap over 0 .. SystemClock /
+// CicDec / 2 (a power of two of them, from one transform), with the two band edges
+// themselves added. The grid only finds the extremes; each one near a band's worst
 // is then followed to its peak on the exact response, so the figures are those of the
 // response itself, not of the grid.
 inline constexpr int kDesignPointsPerTap = 32;
