@@ -306,7 +306,9 @@ void Polish(const RemezProblem& problem, const Grid& g, const std::vector<int>& 
 
 } // namespace
 
-RemezResult RemezExchange(const RemezProblem& problem, std::span<const double> start) {
+namespace {
+
+RemezResult Exchange(const RemezProblem& problem, std::span<const double> start, bool polish) {
     RemezResult result;
     const int n = problem.length;
     if (n < 2 || problem.bands.empty() || !problem.response) return result;
@@ -395,7 +397,7 @@ RemezResult RemezExchange(const RemezProblem& problem, std::span<const double> s
         idx = std::move(next);
     }
     if (best.x.empty()) return result;
-    if (result.converged) Polish(problem, g, bestIdx, even, best, bestLevel);
+    if (result.converged && polish) Polish(problem, g, bestIdx, even, best, bestLevel);
 
     // The taps from the amplitude at N equally spaced frequencies (an inverse cosine
     // transform, exact for a cosine sum of this degree), with the cosines from one table.
@@ -429,6 +431,28 @@ RemezResult RemezExchange(const RemezProblem& problem, std::span<const double> s
     for (const double t : result.taps)
         if (!std::isfinite(t)) result.taps.clear();
     return result;
+}
+
+} // namespace
+
+RemezResult RemezExchange(const RemezProblem& problem, std::span<const double> start) {
+    // Without a start, a long filter's exchange first runs on a grid a quarter as dense, where
+    // each step costs a quarter, and starts from where that one ends: a few steps on the full
+    // grid then finish it.
+    constexpr int kCoarseDensity = 4;
+    constexpr int kCoarseFrom = 64; // cosines
+    const int r = problem.length / 2 + (problem.length % 2);
+    if (start.empty() && problem.density > kCoarseDensity && r >= kCoarseFrom) {
+        RemezProblem coarse = problem;
+        coarse.density = kCoarseDensity;
+        const RemezResult c = Exchange(coarse, {}, false);
+        if (c.converged) {
+            RemezResult fine = Exchange(problem, c.reference, true);
+            fine.steps += c.steps;
+            if (fine.converged) return fine;
+        }
+    }
+    return Exchange(problem, start, true);
 }
 
 } // namespace gc

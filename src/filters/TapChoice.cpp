@@ -60,18 +60,18 @@ MatrixXd Basis(int n, const std::vector<double>& fraction, const ArrayXd& weight
 // numbers, so the grid is summed once per whole number instead of once per pair of pairs.
 MatrixXd Metric(int n, const std::vector<double>& fraction, const ArrayXd& weight) {
     const int pairs = (n + 1) / 2;
+    // The sums for m = 0 .. N - 1, every point's cos(m t) following the recurrence at once.
+    const auto points = static_cast<Index>(fraction.size());
+    const ArrayXd t = std::numbers::pi * Eigen::Map<const ArrayXd>(fraction.data(), points);
+    const ArrayXd w2 = weight.square();
+    const ArrayXd twoCos = 2.0 * t.cos();
+    ArrayXd prev = t.cos(), cur = ArrayXd::Ones(points), next(points);
     std::vector<double> c(static_cast<size_t>(n) + 1, 0.0);
-    for (size_t i = 0; i < fraction.size(); ++i) {
-        const double t = std::numbers::pi * fraction[i];
-        const double w2 = weight(static_cast<Index>(i)) * weight(static_cast<Index>(i));
-        const double twoCos = 2.0 * std::cos(t);
-        double prev = std::cos(t), cur = 1.0;
-        for (int m = 0; m <= n; ++m) {
-            c[static_cast<size_t>(m)] += w2 * cur;
-            const double next = twoCos * cur - prev;
-            prev = cur;
-            cur = next;
-        }
+    for (int m = 0; m <= n; ++m) {
+        c[static_cast<size_t>(m)] = (w2 * cur).sum();
+        next = twoCos * cur - prev;
+        prev.swap(cur);
+        cur.swap(next);
     }
     const double centre = 0.5 * (n - 1);
     MatrixXd metric(pairs, pairs);

@@ -38,6 +38,6 @@ struct TapChoice {
 // Integer taps for the mirror-symmetric `ideal` taps (largest magnitude 32767). The
 // nominal gain is the ideal taps' own (their least-squares fit to `desired` over the grid's
 // points where it is not 0). `sweeps` caps the passes of the descent over all pairs.
-TapChoice ChooseTaps(std::span<const double> ideal, const TapChoiceGrid& grid, int sweeps = 6);
+TapChoice ChooseTaps(std::span<const double> ideal, const TapChoiceGrid& grid, int sweeps = 3);
 
 } // namespace gc
