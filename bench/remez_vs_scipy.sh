@@ -15,7 +15,7 @@ python=${PYTHON:-/usr/bin/python3}
 "$python" -c 'import scipy.signal' 2>/dev/null ||
     { echo "scipy is missing: apt-get install python3-scipy" >&2; exit 1; }
 
-echo "== scipy.signal.remez (best of 5, same bands, weights 1/tolerance)"
+echo "== scipy.signal.remez (best of 5 in wall time and in CPU time, same bands, weights 1/tolerance)"
 "$python" - <<'PY'
 import time
 from scipy.signal import remez
@@ -31,12 +31,13 @@ cases = [
     ("512 taps, 1.0/1.04 MHz, 70 dB (BM_Design512, BM_Exchange/512)", 512, [0, 1.0, 1.04, 3.125], weights(0.1, 70)),
 ]
 for name, n, bands, w in cases:
-    best = float("inf")
+    wall = cpu = float("inf")
     for _ in range(5):
-        t = time.perf_counter()
+        t, c = time.perf_counter(), time.process_time()
         remez(n, bands, [1, 0], weight=w, fs=6.25, maxiter=100)
-        best = min(best, time.perf_counter() - t)
-    print(f"scipy_remez {name}: {best * 1e3:.1f} ms")
+        wall = min(wall, time.perf_counter() - t)
+        cpu = min(cpu, time.process_time() - c)
+    print(f"scipy_remez {name}: {wall * 1e3:.1f} ms wall, {cpu * 1e3:.1f} ms CPU")
 PY
 echo "== designer_bench"
 "$bin/designer_bench" --benchmark_filter='BM_(Design|Exchange|AutomaticSearch)'

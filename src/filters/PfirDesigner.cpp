@@ -198,31 +198,26 @@ std::vector<double> PfirGainsOnPowerGrid(std::span<const double> taps, size_t si
     return g;
 }
 
-// The measuring points of a design of N taps: an even grid of `perTap` points per tap over the
-// band, as fractions of it, with the two edges themselves, sorted.
-std::vector<double> MeasuringFractions(int n, int perTap, double passFraction,
-                                       double stopFraction) {
-    const int points = std::max(n, 1) * perTap + 1;
-    std::vector<double> v(static_cast<size_t>(points));
-    for (int i = 0; i < points; ++i)
-        v[static_cast<size_t>(i)] = static_cast<double>(i) / (points - 1);
-    for (const double edge : {passFraction, stopFraction})
-        v.insert(std::upper_bound(v.begin(), v.end(), edge), edge);
-    return v;
-}
-
 // The exchange loses its footing when a length is far more than the bands need (the error it
 // chases sinks towards the rounding of its own arithmetic) and then returns noise without a
 // word. A low-pass filter for a channel gain of 1 keeps the channel within 1 +- 0.5 over its
 // passband and below 1 over its stopband, however far it misses its tolerances; noise does not.
 bool LooksLikeLowPass(const std::vector<double>& h, const DesignBands& b) {
     if (h.empty()) return false;
-    constexpr int kCheckPointsPerTap = 8;
-    const std::vector<double> fractions = MeasuringFractions(
-        static_cast<int>(h.size()), kCheckPointsPerTap, 2.0 * b.pass, 2.0 * b.stop);
-    const BandResponse r = ChannelResponseAt(h, b.cicDec, fractions);
+    // At least 8 points per tap from one transform, and the two edges themselves.
+    const size_t size = PowerGridSize(h.size()) / 4;
+    const std::vector<double> grid = PfirGainsOnPowerGrid(h, size);
+    std::vector<double> fractions{2.0 * b.pass, 2.0 * b.stop};
+    const BandResponse edges = ChannelResponseAt(h, b.cicDec, fractions);
+    std::vector<double> pfir = edges.pfir;
+    for (size_t k = 0; k < grid.size(); ++k) {
+        fractions.push_back(2.0 * static_cast<double>(k) / static_cast<double>(size));
+        pfir.push_back(grid[k]);
+    }
     for (size_t i = 0; i < fractions.size(); ++i) {
-        const double gain = (b.cicCompensation ? r.cic[i] / b.cicDc : 1.0) * r.pfir[i];
+        const double cic =
+            b.cicCompensation ? CicResponseAt(b.cicDec, fractions[i]) / b.cicDc : 1.0;
+        const double gain = cic * pfir[i];
         if (!std::isfinite(gain)) return false;
         if (fractions[i] <= 2.0 * b.pass && !(std::abs(gain - 1.0) < 0.5)) return false;
         if (fractions[i] >= 2.0 * b.stop && !(gain < 1.0)) return false;

@@ -18,7 +18,7 @@ using Eigen::VectorXd;
 constexpr double kLargest = 32767.0;
 // Scales tried besides full scale: the largest tap at 32767 + nudge, which still rounds to
 // 32767 while every other tap rounds differently.
-constexpr double kNudges[] = {0.4, -0.4, 0.2, -0.2};
+constexpr double kNudges[] = {0.3, -0.3};
 // The ridge of the least-squares metric, relative to its largest diagonal entry.
 constexpr double kRidge = 1e-9;
 // The descent tries its steps on the points whose error is at least this share of the
