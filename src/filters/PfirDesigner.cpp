@@ -304,9 +304,10 @@ namespace {
 // short of its peak (32 points per tap). Every local extreme within this much of the band's
 // worst is therefore followed to its true value on the exact response.
 constexpr double kRefineWindowDb = 0.1;
-// Golden-section steps per extreme: they shrink its bracket of two grid steps by 0.618^28,
-// which leaves the peak's level right to far below 1e-9 dB.
-constexpr int kRefineSteps = 28;
+// Golden-section steps per extreme: they shrink its bracket of two grid steps by 0.618^20,
+// which leaves the peak's level right to far below 1e-9 dB (the error goes with the square of
+// the distance from the peak).
+constexpr int kRefineSteps = 20;
 
 // One extreme being refined: the better of the two inner points of its bracket [a, b] is kept
 // until the bracket is tiny. `sign` +1 follows a maximum, -1 a minimum.
@@ -367,11 +368,26 @@ void RefineExtremes(std::vector<Extreme>& extremes, std::span<const double> taps
         e.best = std::max(e.best, std::max(e.gc, e.gd));
 }
 
+// The CIC on the transform's grid of `size` points, as Measure multiplies it in.
+std::vector<double> CicOnPowerGrid(int32_t cicDec, size_t size) {
+    std::vector<double> cic(size / 2 + 1);
+    for (size_t k = 0; k < cic.size(); ++k)
+        cic[k] = CicResponseAt(cicDec, 2.0 * static_cast<double>(k) / static_cast<double>(size));
+    return cic;
+}
+
+// `cicGrid`, when given, is CicOnPowerGrid(cicDec, PowerGridSize(taps)): the designer measures
+// many taps of one length and keeps it.
 PfirDesignFigures Measure(std::span<const double> taps, int32_t cicDec, double passFraction,
-                          double stopFraction) {
+                          double stopFraction, const std::vector<double>* cicGrid = nullptr) {
     // The even grid from the transform, the CIC at each of its points, and the two edges
     // themselves summed directly.
     const size_t size = PowerGridSize(taps.size());
+    std::vector<double> own;
+    if (cicGrid == nullptr || cicGrid->size() != size / 2 + 1) {
+        own = CicOnPowerGrid(cicDec, size);
+        cicGrid = &own;
+    }
     const std::vector<double> pfir = PfirGainsOnPowerGrid(taps, size);
     const std::vector<double> edges =
         ChannelGains(taps, cicDec, std::vector<double>{passFraction, stopFraction});
@@ -388,7 +404,7 @@ PfirDesignFigures Measure(std::span<const double> taps, int32_t cicDec, double p
             }
         }
         fractions.push_back(v);
-        g.push_back(CicResponseAt(cicDec, v) * pfir[k]);
+        g.push_back((*cicGrid)[k] * pfir[k]);
     }
     PfirDesignFigures f;
     const double dc = g.front();
@@ -673,7 +689,11 @@ class Designer {
     }
 
     PfirDesignFigures MeasureTaps(std::span<const double> taps) const {
-        return Measure(taps, bands_.cicDec, 2.0 * bands_.pass, 2.0 * bands_.stop);
+        const size_t size = PowerGridSize(taps.size());
+        auto found = cicGrids_.find(size);
+        if (found == cicGrids_.end())
+            found = cicGrids_.emplace(size, CicOnPowerGrid(bands_.cicDec, size)).first;
+        return Measure(taps, bands_.cicDec, 2.0 * bands_.pass, 2.0 * bands_.stop, &found->second);
     }
 
     void Quantise(Candidate& c, double shift) const {
@@ -813,6 +833,7 @@ class Designer {
     DesignBands bands_;
     std::map<int, Candidate> cache_;
     mutable std::vector<double> reference_;
+    mutable std::map<size_t, std::vector<double>> cicGrids_; // CicOnPowerGrid by size
 };
 
 std::string FormatDb(double db) {
