@@ -165,35 +165,49 @@ size_t PowerGridSize(size_t taps) {
 // twiddles each from its own sine and cosine. Far cheaper than summing the taps at every
 // point, and as exact to a few units of the last place of the largest gain.
 std::vector<double> PfirGainsOnPowerGrid(std::span<const double> taps, size_t size) {
-    std::vector<std::complex<double>> x(size);
+    // The real taps as a complex sequence of half the length (even taps real, odd taps
+    // imaginary), transformed, then the two halves' spectra taken apart: half the work of a
+    // complex transform of the full length.
+    const size_t half = size / 2;
+    std::vector<std::complex<double>> z(half);
     for (size_t i = 0; i < taps.size() && i < size; ++i)
-        x[i] = taps[i];
-    for (size_t i = 1, j = 0; i < size; ++i) {
-        size_t bit = size >> 1;
+        z[i / 2] +=
+            i % 2 == 0 ? std::complex<double>(taps[i], 0.0) : std::complex<double>(0.0, taps[i]);
+    for (size_t i = 1, j = 0; i < half; ++i) {
+        size_t bit = half >> 1;
         for (; (j & bit) != 0; bit >>= 1)
             j ^= bit;
         j ^= bit;
-        if (i < j) std::swap(x[i], x[j]);
+        if (i < j) std::swap(z[i], z[j]);
     }
-    std::vector<std::complex<double>> w(size / 2);
-    for (size_t k = 0; k < size / 2; ++k) {
+    std::vector<std::complex<double>> w(half); // e^(-2 pi i k / size)
+    for (size_t k = 0; k < half; ++k) {
         const double a =
             -2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(size);
         w[k] = {std::cos(a), std::sin(a)};
     }
-    for (size_t len = 2; len <= size; len *= 2) {
-        const size_t half = len / 2, stride = size / len;
-        for (size_t i = 0; i < size; i += len)
-            for (size_t k = 0; k < half; ++k) {
-                const std::complex<double> t = w[k * stride] * x[i + k + half];
-                x[i + k + half] = x[i + k] - t;
-                x[i + k] += t;
+    const auto times = [](std::complex<double> a, std::complex<double> b) {
+        return std::complex<double>(a.real() * b.real() - a.imag() * b.imag(),
+                                    a.real() * b.imag() + a.imag() * b.real());
+    };
+    for (size_t len = 2; len <= half; len *= 2) {
+        const size_t h = len / 2, stride = size / len;
+        for (size_t i = 0; i < half; i += len)
+            for (size_t k = 0; k < h; ++k) {
+                const std::complex<double> t = times(w[k * stride], z[i + k + h]);
+                z[i + k + h] = z[i + k] - t;
+                z[i + k] += t;
             }
     }
-    std::vector<double> g(size / 2 + 1);
-    for (size_t k = 0; k <= size / 2; ++k) {
-        const double a = std::abs(x[k]);
-        g[k] = a > 0.0 ? a : 1e-300;
+    std::vector<double> g(half + 1);
+    for (size_t k = 0; k <= half; ++k) {
+        const std::complex<double> a = z[k % half], b = std::conj(z[(half - k) % half]);
+        const std::complex<double> even = 0.5 * (a + b);
+        const std::complex<double> odd = std::complex<double>(0.0, -0.5) * (a - b);
+        const std::complex<double> twiddle = k < half ? w[k] : std::complex<double>(-1.0, 0.0);
+        const std::complex<double> x = even + times(twiddle, odd);
+        const double m = std::sqrt(x.real() * x.real() + x.imag() * x.imag());
+        g[k] = m > 0.0 ? m : 1e-300;
     }
     return g;
 }
