@@ -686,7 +686,7 @@ class Designer {
     // The spare allowed on a rounding error seen once, for the next rounding.
     static constexpr double kNoiseSpare = 1.25;
     // Grid density of the tap choice: points per tap over the band.
-    static constexpr int kChoicePointsPerTap = 8;
+    static constexpr int kChoicePointsPerTap = 4;
     // A reweighted design whose weighted error cannot come below this share of the
     // tolerances gives up: neither it nor its rounding will meet.
     static constexpr double kHopelessShare = 1.25;
