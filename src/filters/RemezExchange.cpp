@@ -237,7 +237,7 @@ bool Level(const RemezProblem& problem, const std::vector<double>& v, bool even,
 void Polish(const RemezProblem& problem, const Grid& g, const std::vector<int>& idx, bool even,
             Interpolant& p, double& level) {
     constexpr int kPasses = 2;
-    constexpr int kSteps = 14;
+    constexpr int kSteps = 10;
     constexpr double kGolden = 0.6180339887498949;
     const size_t n = idx.size();
     std::vector<double> v(n), low(n), high(n);
