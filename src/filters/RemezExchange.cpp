@@ -14,6 +14,8 @@ using Eigen::ArrayXd;
 using Eigen::Index;
 
 constexpr int kMaxSteps = 80;
+// Steps in a row without a smaller largest error that end a run that has lost its footing.
+constexpr int kStallSteps = 8;
 // The exchange has converged when the grid's largest error exceeds the level by no more than
 // this share of it: the figures are then right to far below a thousandth of a dB.
 constexpr double kConverged = 1e-9;
@@ -330,6 +332,7 @@ RemezResult Exchange(const RemezProblem& problem, std::span<const double> start,
     double bestError = HUGE_VAL;
     std::vector<int> bestIdx;
     double bestLevel = 0.0;
+    int stalled = 0;
     ArrayXd num(count), den(count), a(count), e(count);
     for (int step = 0; step < kMaxSteps; ++step) {
         result.steps = step + 1;
@@ -382,6 +385,12 @@ RemezResult Exchange(const RemezProblem& problem, std::span<const double> start,
             best = p;
             bestIdx = idx;
             bestLevel = std::abs(delta);
+            stalled = 0;
+        } else if (++stalled == kStallSteps) {
+            // The error no longer comes down: the level has sunk into the rounding of the
+            // arithmetic (a transition far too wide for the length), where more steps only
+            // wander.
+            break;
         }
         if (largest - std::abs(delta) <= kConverged * largest) {
             result.converged = true;
