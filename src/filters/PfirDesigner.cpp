@@ -3,12 +3,15 @@
 #include "base/TextFile.h"
 #include "filters/CoefficientFiles.h"
 #include "filters/PfirSetup.h"
+#include "filters/RemezExchange.h"
 #include "filters/ReweightedMinimax.h"
+#include "filters/TapChoice.h"
 
-#include <liquid/liquid.h>
+#include <Eigen/Dense>
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <map>
 #include <numbers>
@@ -40,7 +43,7 @@ double StopTolerance(double attenuationDb) {
 }
 
 // What the equiripple design is asked for at one length. Frequencies are in cycles per sample
-// of the PFIR's input (0 .. 0.5), as liquid-dsp takes them.
+// of the PFIR's input (0 .. 0.5).
 struct DesignBands {
     double pass = 0.0;
     double stop = 0.0;
@@ -55,8 +58,8 @@ int DesiredAndWeight(double f, void* user, double* desired, double* weight) {
     const auto& b = *static_cast<const DesignBands*>(user);
     // The CIC at f, relative to DC; the PFIR's Nyquist frequency is fraction 1 of the band.
     const double cic = b.cicCompensation ? CicResponseAt(b.cicDec, 2.0 * f) / b.cicDc : 1.0;
-    // liquid-dsp asks only for points of the two bands; the midpoint of the transition tells
-    // them apart without trusting a float band edge.
+    // Only points of the two bands are asked for; the midpoint of the transition tells them
+    // apart without trusting a band edge's last bit.
     if (f <= 0.5 * (b.pass + b.stop)) {
         *desired = 1.0 / cic;
         *weight = cic / b.passTolerance;
@@ -67,24 +70,29 @@ int DesiredAndWeight(double f, void* user, double* desired, double* weight) {
     return 0;
 }
 
-// One run of liquid-dsp's Parks-McClellan exchange. Empty when it gave nothing usable: no
-// object, an error code, or a tap that is not a finite number.
-std::vector<double> RunEquiripple(int length, const DesignBands& bands) {
-    float edges[4] = {0.0f, static_cast<float>(bands.pass), static_cast<float>(bands.stop), 0.5f};
-    // The edges are floats there: keep them strictly inside and apart after the rounding.
-    if (!(edges[1] > 0.0f && edges[1] < edges[2] && edges[2] < 0.5f)) return {};
+// The exchange's grid: points per cosine of the amplitude. The grid only has to find each
+// extreme of the error between two of its points; the exchange then follows the extremes off
+// the grid to their peaks. A coarser grid loses its footing on the narrowest transitions at
+// the longest lengths.
+constexpr int kExchangeDensity = 16;
+
+// One run of the Parks-McClellan exchange, started from `start` (a neighbouring length's
+// reference) when given, which then holds this run's. Empty when it gave nothing usable.
+std::vector<double> RunEquiripple(int length, const DesignBands& bands,
+                                  std::vector<double>* start = nullptr) {
+    if (!(bands.pass > 0.0 && bands.pass < bands.stop && bands.stop < 0.5)) return {};
+    RemezProblem p;
+    p.length = length;
+    p.density = kExchangeDensity;
+    p.bands = {{0.0, 2.0 * bands.pass}, {2.0 * bands.stop, 1.0}};
     DesignBands user = bands;
-    firdespm q = firdespm_create_callback(static_cast<unsigned>(length), 2, edges,
-                                          LIQUID_FIRDESPM_BANDPASS, DesiredAndWeight, &user);
-    if (q == nullptr) return {};
-    std::vector<float> h(static_cast<size_t>(length), 0.0f);
-    const int rc = firdespm_execute(q, h.data());
-    firdespm_destroy(q);
-    if (rc != LIQUID_OK) return {};
-    std::vector<double> taps(h.begin(), h.end());
-    for (const double t : taps)
-        if (!std::isfinite(t)) return {};
-    return taps;
+    p.response = [&user](double v, double& desired, double& weight) {
+        DesiredAndWeight(0.5 * v, &user, &desired, &weight);
+    };
+    RemezResult r = RemezExchange(p, start != nullptr ? std::span<const double>(*start)
+                                                      : std::span<const double>());
+    if (start != nullptr && r.converged) *start = std::move(r.reference);
+    return std::move(r.taps);
 }
 
 // The grid of the reweighted design: a number of points per cosine of the amplitude over the
@@ -143,17 +151,65 @@ bool ReachedOptimum(const std::vector<double>& h, int length, const DesignBands&
     return std::isfinite(larger) && std::abs(e.low - e.high) <= kEquirippleSpread * larger;
 }
 
-// The measuring points of a design of N taps: an even grid of `perTap` points per tap over the
-// band, as fractions of it, with the two edges themselves, sorted.
-std::vector<double> MeasuringFractions(int n, int perTap, double passFraction,
-                                       double stopFraction) {
-    const int points = std::max(n, 1) * perTap + 1;
-    std::vector<double> v(static_cast<size_t>(points));
-    for (int i = 0; i < points; ++i)
-        v[static_cast<size_t>(i)] = static_cast<double>(i) / (points - 1);
-    for (const double edge : {passFraction, stopFraction})
-        v.insert(std::upper_bound(v.begin(), v.end(), edge), edge);
-    return v;
+// The size of the transform that puts the PFIR's response on an even grid of at least
+// kDesignPointsPerTap points per tap over the band: a power of two, size / 2 steps per band.
+size_t PowerGridSize(size_t taps) {
+    size_t m = 64;
+    while (m < 2 * static_cast<size_t>(kDesignPointsPerTap) * std::max<size_t>(taps, 1))
+        m *= 2;
+    return m;
+}
+
+// |H| of the taps at fraction v = 2k / size of the band, k = 0 .. size / 2 (size a power of
+// two, at least the taps' count): the zero-padded taps through a radix-2 transform, the
+// twiddles each from its own sine and cosine. Far cheaper than summing the taps at every
+// point, and as exact to a few units of the last place of the largest gain.
+std::vector<double> PfirGainsOnPowerGrid(std::span<const double> taps, size_t size) {
+    // The real taps as a complex sequence of half the length (even taps real, odd taps
+    // imaginary), transformed, then the two halves' spectra taken apart: half the work of a
+    // complex transform of the full length.
+    const size_t half = size / 2;
+    std::vector<std::complex<double>> z(half);
+    for (size_t i = 0; i < taps.size() && i < size; ++i)
+        z[i / 2] +=
+            i % 2 == 0 ? std::complex<double>(taps[i], 0.0) : std::complex<double>(0.0, taps[i]);
+    for (size_t i = 1, j = 0; i < half; ++i) {
+        size_t bit = half >> 1;
+        for (; (j & bit) != 0; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j) std::swap(z[i], z[j]);
+    }
+    std::vector<std::complex<double>> w(half); // e^(-2 pi i k / size)
+    for (size_t k = 0; k < half; ++k) {
+        const double a =
+            -2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(size);
+        w[k] = {std::cos(a), std::sin(a)};
+    }
+    const auto times = [](std::complex<double> a, std::complex<double> b) {
+        return std::complex<double>(a.real() * b.real() - a.imag() * b.imag(),
+                                    a.real() * b.imag() + a.imag() * b.real());
+    };
+    for (size_t len = 2; len <= half; len *= 2) {
+        const size_t h = len / 2, stride = size / len;
+        for (size_t i = 0; i < half; i += len)
+            for (size_t k = 0; k < h; ++k) {
+                const std::complex<double> t = times(w[k * stride], z[i + k + h]);
+                z[i + k + h] = z[i + k] - t;
+                z[i + k] += t;
+            }
+    }
+    std::vector<double> g(half + 1);
+    for (size_t k = 0; k <= half; ++k) {
+        const std::complex<double> a = z[k % half], b = std::conj(z[(half - k) % half]);
+        const std::complex<double> even = 0.5 * (a + b);
+        const std::complex<double> odd = std::complex<double>(0.0, -0.5) * (a - b);
+        const std::complex<double> twiddle = k < half ? w[k] : std::complex<double>(-1.0, 0.0);
+        const std::complex<double> x = even + times(twiddle, odd);
+        const double m = std::sqrt(x.real() * x.real() + x.imag() * x.imag());
+        g[k] = m > 0.0 ? m : 1e-300;
+    }
+    return g;
 }
 
 // The exchange loses its footing when a length is far more than the bands need (the error it
@@ -162,12 +218,20 @@ std::vector<double> MeasuringFractions(int n, int perTap, double passFraction,
 // passband and below 1 over its stopband, however far it misses its tolerances; noise does not.
 bool LooksLikeLowPass(const std::vector<double>& h, const DesignBands& b) {
     if (h.empty()) return false;
-    constexpr int kCheckPointsPerTap = 8;
-    const std::vector<double> fractions = MeasuringFractions(
-        static_cast<int>(h.size()), kCheckPointsPerTap, 2.0 * b.pass, 2.0 * b.stop);
-    const BandResponse r = ChannelResponseAt(h, b.cicDec, fractions);
+    // At least 8 points per tap from one transform, and the two edges themselves.
+    const size_t size = PowerGridSize(h.size()) / 4;
+    const std::vector<double> grid = PfirGainsOnPowerGrid(h, size);
+    std::vector<double> fractions{2.0 * b.pass, 2.0 * b.stop};
+    const BandResponse edges = ChannelResponseAt(h, b.cicDec, fractions);
+    std::vector<double> pfir = edges.pfir;
+    for (size_t k = 0; k < grid.size(); ++k) {
+        fractions.push_back(2.0 * static_cast<double>(k) / static_cast<double>(size));
+        pfir.push_back(grid[k]);
+    }
     for (size_t i = 0; i < fractions.size(); ++i) {
-        const double gain = (b.cicCompensation ? r.cic[i] / b.cicDc : 1.0) * r.pfir[i];
+        const double cic =
+            b.cicCompensation ? CicResponseAt(b.cicDec, fractions[i]) / b.cicDc : 1.0;
+        const double gain = cic * pfir[i];
         if (!std::isfinite(gain)) return false;
         if (fractions[i] <= 2.0 * b.pass && !(std::abs(gain - 1.0) < 0.5)) return false;
         if (fractions[i] >= 2.0 * b.stop && !(gain < 1.0)) return false;
@@ -222,13 +286,21 @@ std::vector<double> ChannelGains(std::span<const double> taps, int32_t cicDec,
         ar[i] = half > 0 ? 2.0 * taps[half - 1] : 0.0;
         ai[i] = 0.0;
     }
-    for (size_t j = half - 1; half > 0 && j-- > 0;) {
-        const double t = 2.0 * taps[j];
-        for (size_t i = 0; i < points; ++i) {
-            const double re = ar[i] * wr[i] - ai[i] * wi[i] + t;
-            const double im = ar[i] * wi[i] + ai[i] * wr[i];
-            ar[i] = re;
-            ai[i] = im;
+    // Blocks of points small enough to stay in the cache through all the taps; each step is
+    // written on whole arrays so that it runs on vector registers (the arithmetic of every
+    // point is the same as one at a time).
+    constexpr size_t kBlock = 512;
+    Eigen::ArrayXd re(static_cast<Eigen::Index>(kBlock));
+    for (size_t b0 = 0; b0 < points && half > 0; b0 += kBlock) {
+        const auto m = static_cast<Eigen::Index>(std::min(kBlock, points - b0));
+        Eigen::Map<Eigen::ArrayXd> br(ar.data() + b0, m), bi(ai.data() + b0, m);
+        const Eigen::Map<const Eigen::ArrayXd> cr(wr.data() + b0, m), ci(wi.data() + b0, m);
+        auto next = re.head(m);
+        for (size_t j = half - 1; j-- > 0;) {
+            const double t = 2.0 * taps[j];
+            next = br * cr - bi * ci + t;
+            bi = br * ci + bi * cr;
+            br = next;
         }
     }
     for (size_t i = 0; i < points; ++i) {
@@ -246,9 +318,10 @@ namespace {
 // short of its peak (32 points per tap). Every local extreme within this much of the band's
 // worst is therefore followed to its true value on the exact response.
 constexpr double kRefineWindowDb = 0.1;
-// Golden-section steps per extreme: they shrink its bracket of two grid steps by 0.618^28,
-// which leaves the peak's level right to far below 1e-9 dB.
-constexpr int kRefineSteps = 28;
+// Golden-section steps per extreme: they shrink its bracket of two grid steps by 0.618^20,
+// which leaves the peak's level right to far below 1e-9 dB (the error goes with the square of
+// the distance from the peak).
+constexpr int kRefineSteps = 20;
 
 // One extreme being refined: the better of the two inner points of its bracket [a, b] is kept
 // until the bracket is tiny. `sign` +1 follows a maximum, -1 a minimum.
@@ -309,11 +382,44 @@ void RefineExtremes(std::vector<Extreme>& extremes, std::span<const double> taps
         e.best = std::max(e.best, std::max(e.gc, e.gd));
 }
 
+// The CIC on the transform's grid of `size` points, as Measure multiplies it in.
+std::vector<double> CicOnPowerGrid(int32_t cicDec, size_t size) {
+    std::vector<double> cic(size / 2 + 1);
+    for (size_t k = 0; k < cic.size(); ++k)
+        cic[k] = CicResponseAt(cicDec, 2.0 * static_cast<double>(k) / static_cast<double>(size));
+    return cic;
+}
+
+// `cicGrid`, when given, is CicOnPowerGrid(cicDec, PowerGridSize(taps)): the designer measures
+// many taps of one length and keeps it.
 PfirDesignFigures Measure(std::span<const double> taps, int32_t cicDec, double passFraction,
-                          double stopFraction) {
-    const std::vector<double> fractions = MeasuringFractions(
-        static_cast<int>(taps.size()), kDesignPointsPerTap, passFraction, stopFraction);
-    const std::vector<double> g = ChannelGains(taps, cicDec, fractions);
+                          double stopFraction, const std::vector<double>* cicGrid = nullptr) {
+    // The even grid from the transform, the CIC at each of its points, and the two edges
+    // themselves summed directly.
+    const size_t size = PowerGridSize(taps.size());
+    std::vector<double> own;
+    if (cicGrid == nullptr || cicGrid->size() != size / 2 + 1) {
+        own = CicOnPowerGrid(cicDec, size);
+        cicGrid = &own;
+    }
+    const std::vector<double> pfir = PfirGainsOnPowerGrid(taps, size);
+    const std::vector<double> edges =
+        ChannelGains(taps, cicDec, std::vector<double>{passFraction, stopFraction});
+    std::vector<double> fractions, g;
+    fractions.reserve(pfir.size() + 2);
+    g.reserve(pfir.size() + 2);
+    for (size_t k = 0; k < pfir.size(); ++k) {
+        const double v = 2.0 * static_cast<double>(k) / static_cast<double>(size);
+        for (int e = 0; e < 2; ++e) {
+            const double edge = e == 0 ? passFraction : stopFraction;
+            if (edge <= v && (fractions.empty() || edge > fractions.back())) {
+                fractions.push_back(edge);
+                g.push_back(edges[static_cast<size_t>(e)]);
+            }
+        }
+        fractions.push_back(v);
+        g.push_back((*cicGrid)[k] * pfir[k]);
+    }
     PfirDesignFigures f;
     const double dc = g.front();
     if (!(dc > 0.0) || !std::isfinite(dc)) {
@@ -398,6 +504,7 @@ struct Candidate {
     bool meets = false;      // the quantised taps meet the requirement
     bool idealMeets = false; // the unquantised ones do
     bool optimal = false;    // the design is the minimax one of its bands (before rounding)
+    bool tapsChosen = false; // its 16-bit taps were chosen (TapChoice), not only rounded
     // How far the reweighted design was tried on the same bands (and the better one kept):
     // not yet, on the coarse grid until it gave up on the length or to the end, on the fine
     // grid.
@@ -500,7 +607,7 @@ class Designer {
         else
             At(length, false);
         Candidate& c = cache_[length];
-        if (!c.optimal || !c.meets || RoundingMatters(c)) Reweigh(c, length, true);
+        if (!c.optimal) Reweigh(c, length, true);
         if (c.designed && RoundingMatters(c)) BestRounding(c);
         if (!c.meets && !persist) Rescue(length);
         return cache_[length];
@@ -542,6 +649,26 @@ class Designer {
                         StopTolerance(f.stopbandAttenuationDb) / bands_.stopTolerance);
     }
 
+    // Herrmann's estimate of the equiripple design's length for the tolerances, the CIC's
+    // droop counted as compensation asks for it: the passband's edge raised by 1 / CIC there,
+    // the stopband's edge given the CIC's own attenuation. It lies within a few percent of
+    // the length needed, on either side: where the search starts, not where it ends.
+    double EquirippleLength() const {
+        double dp = bands_.passTolerance, ds = bands_.stopTolerance;
+        if (bands_.cicCompensation) {
+            const double pass = CicResponseAt(bands_.cicDec, 2.0 * bands_.pass) / bands_.cicDc;
+            const double stop = CicResponseAt(bands_.cicDec, 2.0 * bands_.stop) / bands_.cicDc;
+            if (pass > 0.0 && stop > 0.0) ds *= pass / stop;
+        }
+        if (dp < ds) std::swap(dp, ds);
+        const double l1 = std::log10(dp), l2 = std::log10(std::min(ds, 0.5));
+        const double d = (0.005309 * l1 * l1 + 0.07114 * l1 - 0.4761) * l2 -
+                         (0.00266 * l1 * l1 + 0.5941 * l1 + 0.4278);
+        const double f = 11.01217 + 0.51244 * (l1 - l2);
+        const double width = bands_.stop - bands_.pass;
+        return d / width - f * width + 1.0;
+    }
+
     // A first guess of the length, from Kaiser's window formula (somewhat above what an
     // equiripple design needs), to start the search near the answer rather than at lengths
     // far beyond it, and to tell which lengths are far beyond it.
@@ -558,8 +685,8 @@ class Designer {
     static constexpr double kOverkill = 2.5;
     // The spare allowed on a rounding error seen once, for the next rounding.
     static constexpr double kNoiseSpare = 1.25;
-    // Shifts of the largest tap's rounding tried when the plain rounding misses.
-    static constexpr double kShifts[] = {0.2, -0.2, 0.4, -0.4};
+    // Grid density of the tap choice: points per tap over the band.
+    static constexpr int kChoicePointsPerTap = 4;
     // A reweighted design whose weighted error cannot come below this share of the
     // tolerances gives up: neither it nor its rounding will meet.
     static constexpr double kHopelessShare = 1.25;
@@ -576,7 +703,11 @@ class Designer {
     }
 
     PfirDesignFigures MeasureTaps(std::span<const double> taps) const {
-        return Measure(taps, bands_.cicDec, 2.0 * bands_.pass, 2.0 * bands_.stop);
+        const size_t size = PowerGridSize(taps.size());
+        auto found = cicGrids_.find(size);
+        if (found == cicGrids_.end())
+            found = cicGrids_.emplace(size, CicOnPowerGrid(bands_.cicDec, size)).first;
+        return Measure(taps, bands_.cicDec, 2.0 * bands_.pass, 2.0 * bands_.stop, &found->second);
     }
 
     void Quantise(Candidate& c, double shift) const {
@@ -586,18 +717,46 @@ class Designer {
         c.meets = Meets(c.figures, goal_);
     }
 
-    // The other roundings of c's design; true (and c holds it) when one meets.
-    bool TryRoundings(Candidate& c) const {
-        for (const double shift : kShifts) {
-            Candidate r = c;
-            Quantise(r, shift);
-            if (r.meets) {
-                c = std::move(r);
-                return true;
-            }
+    // The 16-bit taps of c's design chosen for the least weighted error of the requirement
+    // (TapChoice), kept when they measure better than c's own; true when c then meets.
+    bool ChooseTaps(Candidate& c) const {
+        if (!c.designed || c.tapsChosen) return c.meets;
+        c.tapsChosen = true;
+        const int n = static_cast<int>(c.ideal.size());
+        TapChoiceGrid grid;
+        const int points = kChoicePointsPerTap * n;
+        const double pass = 2.0 * bands_.pass, stop = 2.0 * bands_.stop;
+        DesignBands user = bands_;
+        const auto add = [&](double v) {
+            double desired = 0.0, weight = 0.0;
+            DesiredAndWeight(0.5 * v, &user, &desired, &weight);
+            grid.fraction.push_back(v);
+            grid.desired.push_back(desired);
+            grid.weight.push_back(weight);
+        };
+        for (int i = 0; i <= points; ++i) {
+            const double v = static_cast<double>(i) / points;
+            if (v < pass) add(v);
         }
-        return false;
+        add(pass);
+        add(stop);
+        for (int i = 0; i <= points; ++i) {
+            const double v = static_cast<double>(i) / points;
+            if (v > stop) add(v);
+        }
+        const TapChoice choice = gc::ChooseTaps(c.ideal, grid);
+        if (choice.taps.empty() || choice.taps == c.taps) return c.meets;
+        Candidate r = c;
+        r.taps = choice.taps;
+        const std::vector<double> quantised(r.taps.begin(), r.taps.end());
+        r.figures = MeasureTaps(quantised);
+        r.meets = Meets(r.figures, goal_);
+        if (Better(r, c)) c = std::move(r);
+        return c.meets;
     }
+
+    // The other roundings of c's design; true (and c holds it) when one meets.
+    bool TryRoundings(Candidate& c) const { return ChooseTaps(c); }
 
     // One method's taps at one length, quantised and measured.
     Candidate Made(const std::vector<double>& h, const DesignBands& bands) const {
@@ -659,13 +818,16 @@ class Designer {
 
     // Parks-McClellan is fast and exact when its exchange converges. Where it stopped short of
     // its target (it lost its footing on a transition wide for the length or in a long
-    // filter) and its taps miss, or rounding spoilt a design that meets unrounded, the
-    // reweighted design of the same bands is tried and the better of the two kept.
+    // filter) and its taps miss, the reweighted design of the same bands is tried and the
+    // better of the two kept. A design at its optimum whose rounding misses is left to the
+    // choice of its taps: another design of the same bands would be the same filter.
     Candidate Try(int length, const DesignBands& bands) const {
-        const std::vector<double> h = RunEquiripple(length, bands);
+        // The reference of the length designed last starts this one: the search moves between
+        // nearby lengths, whose extremes lie close together.
+        const std::vector<double> h = RunEquiripple(length, bands, &reference_);
         Candidate c = Made(h, bands);
         c.optimal = c.trusted && ReachedOptimum(h, length, bands);
-        if (!c.meets && !(c.optimal && !c.idealMeets)) Reweigh(c, length, false);
+        if (!c.meets && !c.optimal) Reweigh(c, length, false);
         return c;
     }
 
@@ -679,17 +841,13 @@ class Designer {
     }
 
     // Keeps in c the best of its design's roundings.
-    void BestRounding(Candidate& c) const {
-        for (const double shift : kShifts) {
-            Candidate r = c;
-            Quantise(r, shift);
-            if (Better(r, c)) c = std::move(r);
-        }
-    }
+    void BestRounding(Candidate& c) const { ChooseTaps(c); }
 
     PfirDesignGoal goal_;
     DesignBands bands_;
     std::map<int, Candidate> cache_;
+    mutable std::vector<double> reference_;
+    mutable std::map<size_t, std::vector<double>> cicGrids_; // CicOnPowerGrid by size
 };
 
 std::string FormatDb(double db) {
@@ -736,14 +894,45 @@ int ShortestLength(Designer& designer, const std::vector<int>& lengths) {
         return designer.At(lengths[static_cast<size_t>(i)], false);
     };
     const double estimate = designer.EstimatedLength(0);
+    // Whether the ideal design at index i meets, or i is taken as meeting without a design.
+    const auto enough = [&](int i) {
+        return lengths[static_cast<size_t>(i)] >= estimate || at(i).idealMeets;
+    };
+    // The first probe: the first length from Herrmann's estimate of the equiripple length on.
+    const double guess = designer.EquirippleLength();
+    int first = 0;
+    while (first < count - 1 && lengths[static_cast<size_t>(first)] < guess)
+        ++first;
     // All lengths short of what the bands need, and the longest misses even unrounded: no
     // shorter one will do (and a hopeless exchange at every probe would cost much time).
     if (lengths.back() < estimate && !at(count - 1).idealMeets)
         return at(count - 1).meets ? lengths.back() : 0;
+    // From the probe in steps that double, down while the ideal designs meet or up while
+    // they miss, to a bracket [lo, hi) that a halving search then closes: the first length
+    // whose ideal design meets is hi.
     int lo = 0, hi = count;
+    if (enough(first)) {
+        hi = first;
+        for (int step = 1; hi - step >= 0; step *= 2) {
+            if (!enough(hi - step)) {
+                lo = hi - step + 1;
+                break;
+            }
+            hi -= step;
+        }
+    } else {
+        lo = first + 1;
+        for (int step = 1; lo - 1 + step < count; step *= 2) {
+            if (enough(lo - 1 + step)) {
+                hi = lo - 1 + step;
+                break;
+            }
+            lo += step;
+        }
+    }
     while (lo < hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (lengths[static_cast<size_t>(mid)] >= estimate || at(mid).idealMeets)
+        if (enough(mid))
             hi = mid;
         else
             lo = mid + 1;
@@ -927,21 +1116,15 @@ double PeakChannelGain(std::span<const double> taps, int32_t cicDec,
     }
     std::sort(pieces.begin(), pieces.end(),
               [](const Piece& x, const Piece& y) { return x.bound > y.bound; });
-    // The designer's grid density: kDesignPointsPerTap points per tap over one band, on the
-    // multiples of the step (and the pieces' ends), where the PFIR, even and of period 2,
+    // The designer's grid density: at least kDesignPointsPerTap points per tap over one band, on
+    // the multiples of the step (and the pieces' ends), where the PFIR, even and of period 2,
     // repeats its values over [0, 1]: they are computed once, the CIC at every point.
-    const auto perBand =
-        static_cast<int64_t>(std::max<size_t>(taps.size(), 1)) * kDesignPointsPerTap;
+    const size_t size = PowerGridSize(taps.size());
+    const auto perBand = static_cast<int64_t>(size / 2);
     const double step = 1.0 / static_cast<double>(perBand);
     std::vector<double> pfir; // at j * step, j = 0 .. perBand, computed on first use
     const auto pfirAt = [&](int64_t j) {
-        if (pfir.empty()) {
-            std::vector<double> base(static_cast<size_t>(perBand) + 1);
-            for (size_t i = 0; i < base.size(); ++i)
-                base[i] = static_cast<double>(i) * step;
-            // With a CIC of decimation 1 (a ratio of 1) the channel is the PFIR alone.
-            pfir = ChannelGains(taps, 1, base);
-        }
+        if (pfir.empty()) pfir = PfirGainsOnPowerGrid(taps, size);
         int64_t m = j % (2 * perBand);
         if (m > perBand) m = 2 * perBand - m;
         return pfir[static_cast<size_t>(m)];

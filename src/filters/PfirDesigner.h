@@ -2,14 +2,18 @@
 // requirement on the whole channel (CIC x PFIR) with the shortest length the channel runs
 // unchanged, its taps quantised as a coefficient file holds them.
 //
-// The design is Parks-McClellan (liquid-dsp) with the desired response 1/|CIC(f)| over the
+// The design is Parks-McClellan (RemezExchange) with the desired response 1/|CIC(f)| over the
 // passband (the CIC normalised to 1 at DC) and 0 over the stopband, each band weighted by its
 // tolerance and by |CIC(f)|, so that the weighted error is the channel's own error. Without CIC
 // compensation the CIC is left out of the design (desired 1 and 0), though the figures are
 // still those of the whole channel, droop included. The exchange is checked against its own
-// target (an equal weighted error in both bands); where it stops short, or its rounded taps
-// miss, the same problem is solved by Lawson's reweighted least squares (ReweightedMinimax)
-// and the better of the two rounded designs is kept.
+// target (an equal weighted error in both bands); where it stops short and its taps miss, the
+// same problem is solved by Lawson's reweighted least squares (ReweightedMinimax) and the
+// better of the two designs is kept. Where rounding to 16 bits costs a noticeable part of a
+// tolerance, the taps are chosen (TapChoice) for the least weighted error rather than rounded,
+// and kept when they measure better than the plain rounding. The automatic length starts from
+// Herrmann's estimate and closes in on the shortest length that meets by doubling steps and
+// halving.
 #pragma once
 
 #include "filters/ChannelFilter.h"
@@ -38,8 +42,9 @@ struct PfirDesignGoal {
     bool quickRefusal = false;
 };
 
-// Grid density of the figures: points per tap over 0 .. SystemClock / CicDec / 2, with the two
-// band edges themselves added. The grid only finds the extremes; each one near a band's worst
+// Grid density of the figures: at least this many points per tap over 0 .. SystemClock /
+// CicDec / 2 (a power of two of them, from one transform), with the two band edges
+// themselves added. The grid only finds the extremes; each one near a band's worst
 // is then followed to its peak on the exact response, so the figures are those of the
 // response itself, not of the grid.
 inline constexpr int kDesignPointsPerTap = 32;
@@ -63,7 +68,7 @@ struct PfirDesignResult {
     int length = 0;                       // taps designed (0 for BadGoal)
     bool symmetric = true;                // as the PFIR setup sees the quantised taps
     FitColour colour = FitColour::Yellow; // what the channel shows once the file is loaded
-    std::vector<int16_t> taps;            // quantised: largest magnitude 32767, exactly symmetric
+    std::vector<int16_t> taps;            // chosen 16-bit taps: largest magnitude 32767, symmetric
     std::vector<double> idealTaps;        // unquantised, on the same scale
     PfirDesignFigures figures;            // of the quantised taps
     PfirDesignFigures idealFigures;       // of the unquantised taps

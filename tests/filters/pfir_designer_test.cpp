@@ -350,7 +350,8 @@ const DesignCase kDesignCases[] = {
     // Near the 16-bit limit rounding makes meeting uneven across lengths, and a design longer
     // than the bands need can come out worse than a shorter one: the shortest length that
     // meets has to be found, not assumed from its neighbours. SplitIQ, CicDec 32 (band
-    // 1.5625 MHz): 128 taps meet; double rate, CicDec 64, FirDec 2 (band 781.25 kHz, lengths
+    // 1.5625 MHz): 127 taps meet once their 16-bit values are chosen rather than rounded (plain
+    // rounding needs 128); double rate, CicDec 64, FirDec 2 (band 781.25 kHz, lengths
     // 63, 64, 127, ... 512): 127 meet though 191 and 192 do not.
     {"RoundingSplitIq",
      {gc::ModeSplitIQ, 32, 1},
@@ -361,7 +362,7 @@ const DesignCase kDesignCases[] = {
      true,
      0,
      PfirDesignStatus::Met,
-     128},
+     127},
     {"RoundingDoubleRate",
      {gc::ModeDoubleRate, 64, 2},
      69200,
@@ -402,6 +403,49 @@ const DesignCase kDesignCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Goals, PfirDesignTable, ::testing::ValuesIn(kDesignCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The length search starts from an estimate and halves its way to the answer instead of
+// walking every length, and must still find what a walk finds: the shortest runnable length
+// whose design (each length designed as if asked for by name) meets, or none.
+TEST(PfirDesigner, TheSearchFindsWhatAFullWalkFinds) {
+    struct Case {
+        Channel channel;
+        double passHz, stopHz, rippleDb, attenDb;
+        bool compensation;
+    };
+    const Case cases[] = {
+        {{gc::ModeSplitIQ, 16, 1}, 1.0e6, 1.3e6, 0.1, 80, true},         // 31 .. 512 taps
+        {{gc::ModeSplitIQ, 16, 1}, 1.0e6, 1.5e6, 0.05, 95, true},        // a longer one
+        {{gc::ModeSplitIQ, 16, 1}, 0.3e6, 1.2e6, 1.0, 60, false},        // short, no compensation
+        {{gc::ModeSplitIQ, 16, 1}, 1.0e6, 1.1e6, 0.1, 80, true},         // some 300 taps
+        {{gc::ModeSplitIQ, 1, 4}, 20e6, 27e6, 0.1, 90, false},           // CIC 1, rounding near
+        {{gc::ModeSplitIQ, 32, 1}, 477500, 596250, 0.0728, 86.96, true}, // rounding decides
+        {{gc::ModeFullRate, 4, 2}, 2.0e6, 2.3e6, 0.1, 80, true},         // nothing meets
+        {{gc::ModeDoubleRate, 10, 3}, 1.5e6, 2.5e6, 0.2, 70, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.passHz);
+        const gc::DdcSettings s = SettingsFor(c.channel, 0);
+        gc::PfirDesignGoal goal;
+        goal.PassbandHz = c.passHz;
+        goal.StopbandHz = c.stopHz;
+        goal.PassbandRippleDb = c.rippleDb;
+        goal.StopbandAttenuationDb = c.attenDb;
+        goal.cicCompensation = c.compensation;
+        const gc::PfirDesignResult found = gc::DesignPfir(s, 0, goal);
+        int walked = 0;
+        for (const int n :
+             gc::DesignableLengths(c.channel.mode, c.channel.cicDec, c.channel.firDec)) {
+            gc::PfirDesignGoal at = goal;
+            at.taps = n;
+            if (gc::DesignPfir(s, 0, at).ok()) {
+                walked = n;
+                break;
+            }
+        }
+        EXPECT_EQ(found.ok() ? found.length : 0, walked) << found.message;
+    }
+}
 
 TEST(PfirDesigner, CompensationFlattensTheDroop) {
     // A wide passband on CicDec 8: the CIC alone droops by well over the ripple there.
