@@ -267,7 +267,22 @@ def read_settings_file(s, path, notes):
             data = f.read()
     except OSError:
         return False
-    for piece, _eof in fgets_pieces(data):
+    pieces = fgets_pieces(data)
+    k = 0
+    while k < len(pieces):
+        piece = pieces[k][0]
+        k += 1
+        # A coefficient file name runs on over the next pieces of its line, up to what its
+        # 128-byte buffer keeps; the rest of that line is no setting.
+        if not piece.endswith("\n") and any(
+                piece.startswith(kw) for kw, typ, _ in SETTINGS_KEYS if typ == "text"):
+            while not piece.endswith("\n") and len(piece) < 16 + 128 and k < len(pieces):
+                piece += pieces[k][0]
+                k += 1
+            while not piece.endswith("\n") and k < len(pieces):
+                if pieces[k][0].endswith("\n"):
+                    piece += "\n"
+                k += 1
         for kw, typ, per in SETTINGS_KEYS:
             if not piece.startswith(kw):
                 continue
@@ -275,8 +290,7 @@ def read_settings_file(s, path, notes):
             if typ == "text":
                 if rest.endswith("\n"):
                     rest = rest[:-1]
-                # A piece cut at 79 characters has no line end; it is taken as it is.
-                s[kw] = rest
+                s[kw] = rest.split("\0")[0][:127]
             elif typ == "int" and not per:
                 t = rest.lstrip(_WS)
                 if t[:2] in ("0x", "0X"):
