@@ -41,12 +41,14 @@ void BM_AutomaticSearch512(benchmark::State& state) {
 }
 BENCHMARK(BM_AutomaticSearch512)->Unit(benchmark::kMillisecond);
 
-void BM_Design256(benchmark::State& state) {
+// One design of `taps` taps on the longest channel, passband to 1 MHz.
+void DesignOnce(benchmark::State& state, double stopHz, double attenuationDb, int taps) {
     const gc::DdcSettings s = LongestChannel();
     gc::PfirDesignGoal goal;
     goal.PassbandHz = 1.0e6;
-    goal.StopbandHz = 1.15e6;
-    goal.taps = 256;
+    goal.StopbandHz = stopHz;
+    goal.StopbandAttenuationDb = attenuationDb;
+    goal.taps = taps;
     bool met = false;
     for (auto _ : state) {
         const gc::PfirDesignResult r = gc::DesignPfir(s, 0, goal);
@@ -55,23 +57,15 @@ void BM_Design256(benchmark::State& state) {
     }
     state.counters["met"] = met;
 }
+
+void BM_Design256(benchmark::State& state) {
+    DesignOnce(state, 1.15e6, gc::PfirDesignGoal{}.StopbandAttenuationDb, 256);
+}
 BENCHMARK(BM_Design256)->Unit(benchmark::kMillisecond);
 
 // One design of 512 taps on the search's bands (the longest length the channel runs).
 void BM_Design512(benchmark::State& state) {
-    const gc::DdcSettings s = LongestChannel();
-    gc::PfirDesignGoal goal;
-    goal.PassbandHz = 1.0e6;
-    goal.StopbandHz = 1.04e6;
-    goal.StopbandAttenuationDb = 70;
-    goal.taps = 512;
-    bool met = false;
-    for (auto _ : state) {
-        const gc::PfirDesignResult r = gc::DesignPfir(s, 0, goal);
-        met = r.ok();
-        benchmark::DoNotOptimize(r.taps.data());
-    }
-    state.counters["met"] = met;
+    DesignOnce(state, 1.04e6, 70, 512);
 }
 BENCHMARK(BM_Design512)->Unit(benchmark::kMillisecond);
 

@@ -102,9 +102,10 @@ std::vector<double> RunEquiripple(int length, const DesignBands& bands,
 constexpr int kCoarsePointsPerCoefficient = 8;
 constexpr int kFinePointsPerCoefficient = 16;
 
-MinimaxGrid GridFor(int length, const DesignBands& bands, int perCoefficient) {
+// The requirement on `points` steps over 0 .. 1 with the two band edges added, the transition
+// left out.
+MinimaxGrid BandGrid(int points, const DesignBands& bands) {
     MinimaxGrid grid;
-    const int points = perCoefficient * (length / 2 + 1);
     const double pass = 2.0 * bands.pass, stop = 2.0 * bands.stop;
     DesignBands user = bands;
     const auto add = [&](double v) {
@@ -125,6 +126,10 @@ MinimaxGrid GridFor(int length, const DesignBands& bands, int perCoefficient) {
         if (v > stop) add(v);
     }
     return grid;
+}
+
+MinimaxGrid GridFor(int length, const DesignBands& bands, int perCoefficient) {
+    return BandGrid(perCoefficient * (length / 2 + 1), bands);
 }
 
 // The reweighted least-squares design at one length; no taps when it gave nothing usable. It
@@ -723,27 +728,7 @@ class Designer {
         if (!c.designed || c.tapsChosen) return c.meets;
         c.tapsChosen = true;
         const int n = static_cast<int>(c.ideal.size());
-        TapChoiceGrid grid;
-        const int points = kChoicePointsPerTap * n;
-        const double pass = 2.0 * bands_.pass, stop = 2.0 * bands_.stop;
-        DesignBands user = bands_;
-        const auto add = [&](double v) {
-            double desired = 0.0, weight = 0.0;
-            DesiredAndWeight(0.5 * v, &user, &desired, &weight);
-            grid.fraction.push_back(v);
-            grid.desired.push_back(desired);
-            grid.weight.push_back(weight);
-        };
-        for (int i = 0; i <= points; ++i) {
-            const double v = static_cast<double>(i) / points;
-            if (v < pass) add(v);
-        }
-        add(pass);
-        add(stop);
-        for (int i = 0; i <= points; ++i) {
-            const double v = static_cast<double>(i) / points;
-            if (v > stop) add(v);
-        }
+        const TapChoiceGrid grid = BandGrid(kChoicePointsPerTap * n, bands_);
         const TapChoice choice = gc::ChooseTaps(c.ideal, grid);
         if (choice.taps.empty() || choice.taps == c.taps) return c.meets;
         Candidate r = c;

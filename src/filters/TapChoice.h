@@ -12,6 +12,8 @@
 // grid.
 #pragma once
 
+#include "filters/ReweightedMinimax.h"
+
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -20,12 +22,8 @@ namespace gc {
 
 // The requirement on a grid over the bands: at fraction v of half the input rate (0 .. 1) the
 // amplitude, over the filter's nominal gain, should be `desired`, its error counting `weight`
-// times.
-struct TapChoiceGrid {
-    std::vector<double> fraction;
-    std::vector<double> desired;
-    std::vector<double> weight;
-};
+// times. The same grid as the reweighted design's.
+using TapChoiceGrid = MinimaxGrid;
 
 struct TapChoice {
     std::vector<int16_t> taps; // mirror-symmetric, largest magnitude 32767

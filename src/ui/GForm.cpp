@@ -387,7 +387,11 @@ void TGForm::ShowOutcome(const EditOutcome& outcome) {
         plot_->StartDeferredDraw();
     }
     RefreshMainWindow();
-    if (outcome.responses) FollowUpResponse();
+    // A reload has drawn the main plot already; the response windows follow.
+    if (outcome.responses && outcome.plotReload)
+        windows_.FollowUpResponses();
+    else if (outcome.responses)
+        FollowUpResponse();
     ShowShiftError(outcome.shiftRefused);
 }
 
