@@ -306,6 +306,609 @@
     </message>
 </context>
 <context>
+    <name>gc::ui::ControlTexts</name>
+    <message>
+        <source>поле микросхемы %1 (окно «%2»)</source>
+        <translation>chip-wide field %1 (window &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>поле %1 канала %2 (окно «%3»)</source>
+        <translation>field %1 of channel %2 (window &quot;%3&quot;)</translation>
+    </message>
+    <message>
+        <source>%1: значение, вычисленное расчётом регистров из настроек; только показ.</source>
+        <translation>%1: a value the register computation derives from the settings; shown only.</translation>
+    </message>
+    <message>
+        <source>16-битное число со знаком, −32768…32767</source>
+        <translation>a signed 16-bit number, −32768…32767</translation>
+    </message>
+    <message>
+        <source>16-битное число без знака, 0…65535 (−1 даёт 65535)</source>
+        <translation>an unsigned 16-bit number, 0…65535 (−1 gives 65535)</translation>
+    </message>
+    <message>
+        <source>%1: %2. Enter или переход к другому полю записывает поля окна в регистры, и следующий файл программы несёт их; следующий пересчёт из настроек их перезаписывает.</source>
+        <translation>%1: %2. Enter, or moving to another field, stores the window&apos;s fields into the registers, and the next program file carries them; the next recomputation from the settings writes them again.</translation>
+    </message>
+    <message>
+        <source>АЧХ выбранного канала (CIC × PFIR), дБ относительно наибольшего значения: верх — 0 дБ, деление — 20/y дБ; по частоте 0 … Fs/(2z). Красная линия — граница выходной полосы. Правая кнопка мыши ставит курсор и ведёт его; отпускание правой кнопки рядом с графиком убирает курсор.</source>
+        <translation>The selected channel&apos;s response (CIC × PFIR) in dB relative to its largest value: the top is 0 dB, a grid step 20/y dB; frequencies 0 … Fs/(2z). The red line is the edge of the output band. The right mouse button places the cursor and drags it; releasing the right button next to the plot hides it.</translation>
+    </message>
+    <message>
+        <source>АЧХ в дБ относительно наибольшего значения: верх — 0 дБ, деление — 20 дБ; по частоте 0 … Fs/(2z). Красная линия — граница выходной полосы. Правая кнопка мыши ставит курсор и ведёт его; отпускание любой кнопки рядом с графиком убирает курсор.</source>
+        <translation>The response in dB relative to its largest value: the top is 0 dB, a grid step 20 dB; frequencies 0 … Fs/(2z). The red line is the edge of the output band. The right mouse button places the cursor and drags it; releasing any button next to the plot hides it.</translation>
+    </message>
+    <message>
+        <source>Курсор на одну точку влево (точки 0…255).</source>
+        <translation>Moves the cursor one point left (points 0…255).</translation>
+    </message>
+    <message>
+        <source>Курсор на одну точку вправо (точки 0…255).</source>
+        <translation>Moves the cursor one point right (points 0…255).</translation>
+    </message>
+    <message>
+        <source>Частота под курсором, %1; пусто без курсора.</source>
+        <translation>The frequency at the cursor, %1; empty without a cursor.</translation>
+    </message>
+    <message>
+        <source>Уровень под курсором, дБ относительно наибольшего значения; пусто без курсора.</source>
+        <translation>The level at the cursor, dB relative to the largest value; empty without a cursor.</translation>
+    </message>
+    <message>
+        <source>Растяжение по частоте z вдвое больше (не больше %1): показана полоса 0 … Fs/(2z).</source>
+        <translation>Doubles the frequency stretch z (up to %1): the plot shows 0 … Fs/(2z).</translation>
+    </message>
+    <message>
+        <source>Растяжение по частоте z вдвое меньше (не меньше 1).</source>
+        <translation>Halves the frequency stretch z (down to 1).</translation>
+    </message>
+    <message>
+        <source>Наибольшее растяжение по частоте: z = %1.</source>
+        <translation>The largest frequency stretch: z = %1.</translation>
+    </message>
+    <message>
+        <source>Без растяжения по частоте: z = 1, вся полоса 0 … Fs/2.</source>
+        <translation>No frequency stretch: z = 1, the whole band 0 … Fs/2.</translation>
+    </message>
+    <message>
+        <source>Растяжение по частоте z, 1…%1 (степень двойки).</source>
+        <translation>The frequency stretch z, 1…%1 (a power of two).</translation>
+    </message>
+    <message>
+        <source>Растяжение по уровню y вдвое больше (не больше 512): деление сетки — 20/y дБ.</source>
+        <translation>Doubles the level stretch y (up to 512): a grid step of 20/y dB.</translation>
+    </message>
+    <message>
+        <source>Растяжение по уровню y вдвое меньше (не меньше 1).</source>
+        <translation>Halves the level stretch y (down to 1).</translation>
+    </message>
+    <message>
+        <source>Наибольшее растяжение по уровню: y = 512.</source>
+        <translation>The largest level stretch: y = 512.</translation>
+    </message>
+    <message>
+        <source>Без растяжения по уровню: y = 1, деление сетки — 20 дБ.</source>
+        <translation>No level stretch: y = 1, a grid step of 20 dB.</translation>
+    </message>
+    <message>
+        <source>Растяжение по уровню y, 1…512 (степень двойки).</source>
+        <translation>The level stretch y, 1…512 (a power of two).</translation>
+    </message>
+    <message>
+        <source>Сохраняет график, как он показан, рисунком PNG.</source>
+        <translation>Saves the plot as shown as a PNG picture.</translation>
+    </message>
+    <message>
+        <source>Сохраняет точки графика в файл CSV: точка, частота в Гц, уровень в дБ.</source>
+        <translation>Saves the plot&apos;s points as a CSV file: point, frequency in Hz, level in dB.</translation>
+    </message>
+    <message>
+        <source>Показывает окно «О программе» и справку по программе (F1).</source>
+        <translation>Shows the About window and the program&apos;s help (F1).</translation>
+    </message>
+    <message>
+        <source>Считывает файл настроек *.lab (Ctrl+O): все каналы, их файлы коэффициентов из FILTERS/, пересчёт. Ctrl+Z возвращает прежние настройки.</source>
+        <translation>Reads a settings file *.lab (Ctrl+O): every channel, their coefficient files from FILTERS/, and recomputes. Ctrl+Z gives the earlier settings back.</translation>
+    </message>
+    <message>
+        <source>Записывает настройки в файл *.lab и рядом файл программы *.prg с тем же именем (Ctrl+S). Отказывает, если общие децимации каналов различаются или ниже минимума режима.</source>
+        <translation>Writes the settings as a *.lab file and beside it the program file *.prg under the same name (Ctrl+S). Refuses when the channels&apos; total decimations differ or fall below the mode&apos;s minimum.</translation>
+    </message>
+    <message>
+        <source>Имя файла настроек (.lab), считанного или записанного последним.</source>
+        <translation>The name of the settings file (.lab) read or written last.</translation>
+    </message>
+    <message>
+        <source>Отменяет последнее изменение настроек (Ctrl+Z).</source>
+        <translation>Undoes the last change of the settings (Ctrl+Z).</translation>
+    </message>
+    <message>
+        <source>Повторяет отменённое изменение настроек (Ctrl+Shift+Z или Ctrl+Y).</source>
+        <translation>Redoes an undone change of the settings (Ctrl+Shift+Z or Ctrl+Y).</translation>
+    </message>
+    <message>
+        <source>Что программа сейчас делает, например ждёт окончания cmd5016.</source>
+        <translation>What the program is doing now, for example waiting for cmd5016 to end.</translation>
+    </message>
+    <message>
+        <source>Тактовая (входная) частота микросхемы Fs, Гц, целое число. Enter или переход к другому полю применяет её; от неё считаются выходные частоты и шкалы АЧХ.</source>
+        <translation>The chip&apos;s clock (input rate) Fs in Hz, an integer. Enter, or moving to another field, applies it; the output rates and the plot scales follow from it.</translation>
+    </message>
+    <message>
+        <source>Тактовая частота в кГц; только показ.</source>
+        <translation>The chip clock in kHz; shown only.</translation>
+    </message>
+    <message>
+        <source>Режим входа. Full rate: четыре независимых канала A–D. SplitIQ: пары каналов A/B и C/D, правятся A и C. Double rate: пары при удвоенной входной частоте, децимация CIC с шагом 2. Какие режимы есть, решает тип модуля.</source>
+        <translation>The input mode. Full rate: four independent channels A to D. SplitIQ: channel pairs A/B and C/D, A and C are edited. Double rate: pairs at a doubled input rate, the CIC decimation steps by 2. The module type decides which modes are offered.</translation>
+    </message>
+    <message>
+        <source>Галочка — канал %1 включён. В SplitIQ и Double rate включается пара: B повторяет A, D повторяет C.</source>
+        <translation>Checked: channel %1 is enabled. In SplitIQ and Double rate a pair is enabled: B follows A, D follows C.</translation>
+    </message>
+    <message>
+        <source>Разрешение правки в окнах регистров: всегда включено и не меняется (отладка).</source>
+        <translation>Editing in the register windows is enabled: always on, cannot be changed (debug).</translation>
+    </message>
+    <message>
+        <source>Режим синхронизации sync_mode, 0…9 (отладка).</source>
+        <translation>The synchronisation mode sync_mode, 0…9 (debug).</translation>
+    </message>
+    <message>
+        <source>Выход с разделением по времени (TDM). Тип модуля задаёт его после каждого считывания (отладка).</source>
+        <translation>Time-division multiplexed output (TDM). The module type sets it after every read (debug).</translation>
+    </message>
+    <message>
+        <source>Параметр OverallGain выбранного канала, вещественное число; хранится в файле настроек (отладка).</source>
+        <translation>The selected channel&apos;s OverallGain, a real number kept in the settings file (debug).</translation>
+    </message>
+    <message>
+        <source>Выбирает канал %1: поля окна показывают и правят его настройки. В SplitIQ и Double rate кнопки B и D недоступны: эти каналы следуют за A и C.</source>
+        <translation>Selects channel %1: the window&apos;s fields show and edit its settings. In SplitIQ and Double rate the buttons B and D are disabled: those channels follow A and C.</translation>
+    </message>
+    <message>
+        <source>Копирует настройки выбранного канала (децимации, АЦП, NCO, усиления, синхронизацию и файл коэффициентов) во все четыре канала. Ctrl+Z отменяет.</source>
+        <translation>Copies the selected channel&apos;s settings (decimations, ADC, NCO, gains, sync sources and coefficient file) to all four channels. Ctrl+Z undoes it.</translation>
+    </message>
+    <message>
+        <source>На выбранный канал подаётся вход АЦП %1. Входы 2 и 3 есть не у всех типов модуля.</source>
+        <translation>The selected channel takes ADC input %1. Inputs 2 and 3 exist on some module types only.</translation>
+    </message>
+    <message>
+        <source>Входной порт канала AI…DI (поле mix_rcv_sel) после расчёта регистров; только показ.</source>
+        <translation>The channel&apos;s input port AI…DI (the field mix_rcv_sel) after the register computation; shown only.</translation>
+    </message>
+    <message>
+        <source>Частота настройки NCO выбранного канала, Гц, целое число. Enter или переход к другому полю применяет её.</source>
+        <translation>The selected channel&apos;s NCO tuning frequency in Hz, an integer. Enter, or moving to another field, applies it.</translation>
+    </message>
+    <message>
+        <source>Частота NCO в кГц; только показ.</source>
+        <translation>The NCO frequency in kHz; shown only.</translation>
+    </message>
+    <message>
+        <source>Начальная фаза NCO выбранного канала, радианы (0…2π), число с точкой.</source>
+        <translation>The selected channel&apos;s NCO start phase in radians (0…2π), a number with a decimal point.</translation>
+    </message>
+    <message>
+        <source>Усиление смесителя: всегда 0.5; только показ.</source>
+        <translation>The mixer&apos;s gain: always 0.5; shown only.</translation>
+    </message>
+    <message>
+        <source>Открывает окно АЧХ фильтра CIC выбранного канала.</source>
+        <translation>Opens the window with the CIC response of the selected channel.</translation>
+    </message>
+    <message>
+        <source>Децимация CIC выбранного канала R, целое: Full rate 2…1024, SplitIQ 1…1024, Double rate 2…1024 чётные. Введённое число округляется вниз до шага режима и ограничивается этими пределами.</source>
+        <translation>The selected channel&apos;s CIC decimation R, an integer: Full rate 2…1024, SplitIQ 1…1024, Double rate even 2…1024. A typed value is rounded down to the mode&apos;s step and kept within these limits.</translation>
+    </message>
+    <message>
+        <source>Усиление ступени CIC выбранного канала; только показ. Двойной щелчок открывает окно PFIR.</source>
+        <translation>The gain of the selected channel&apos;s CIC stage; shown only. A double click opens the PFIR window.</translation>
+    </message>
+    <message>
+        <source> В Double rate недоступна: там шаг 2.</source>
+        <translation> Disabled in Double rate, which steps by 2.</translation>
+    </message>
+    <message>
+        <source>Децимация CIC больше на %1, не больше 1024.</source>
+        <translation>Raises the CIC decimation by %1, up to 1024.</translation>
+    </message>
+    <message>
+        <source>Децимация CIC меньше на %1, не меньше минимума режима (Full rate и Double rate — 2, SplitIQ — 1).</source>
+        <translation>Lowers the CIC decimation by %1, down to the mode&apos;s minimum (2 in Full rate and Double rate, 1 in SplitIQ).</translation>
+    </message>
+    <message>
+        <source>Открывает окно АЧХ фильтра PFIR выбранного канала с таблицей длин фильтра, которые канал может выполнять.</source>
+        <translation>Opens the window with the PFIR response of the selected channel and the table of the filter lengths the channel can run.</translation>
+    </message>
+    <message>
+        <source>Децимация PFIR выбранного канала D, 1…8. Вместе с режимом и децимацией CIC она решает, сколько отводов может выполнять PFIR.</source>
+        <translation>The selected channel&apos;s PFIR decimation D, 1…8. With the mode and the CIC decimation it decides how many taps the PFIR can run.</translation>
+    </message>
+    <message>
+        <source>Сдвиг выхода PFIR, заданный вручную: целое или 0x…; действует, только пока включено «ЛЧМ», вместо сдвига, выбранного по сумме отводов (отладка).</source>
+        <translation>The PFIR output shift set by hand: an integer or 0x…; it replaces the shift chosen from the tap sum only while &quot;Chirp&quot; is checked (debug).</translation>
+    </message>
+    <message>
+        <source>Сдвиг выхода PFIR выбранного канала, поле fir_shift после расчёта регистров; только показ (отладка).</source>
+        <translation>The selected channel&apos;s PFIR output shift, the field fir_shift after the register computation; shown only (debug).</translation>
+    </message>
+    <message>
+        <source>Усиление PFIR на нулевой частоте: сумма отводов × 2^(сдвиг − 21); только показ. Двойной щелчок открывает окно PFIR.</source>
+        <translation>The PFIR gain at zero frequency: the tap sum × 2^(shift − 21); shown only. A double click opens the PFIR window.</translation>
+    </message>
+    <message>
+        <source>Выбирает файл коэффициентов PFIR (*.taps, по отводу в строке) для выбранного канала и загружает его. Ctrl+Z отменяет.</source>
+        <translation>Chooses the PFIR coefficient file (*.taps, one tap per line) of the selected channel and loads it. Ctrl+Z undoes it.</translation>
+    </message>
+    <message>
+        <source>Файл коэффициентов выбранного канала. Цвет говорит, как фильтр лёг в PFIR: красный — длиннее, чем канал может выполнять, фильтр усечён; жёлтый — короче наибольшей длины (можно длиннее; при нужде дополнен нулями); цвет кнопки — ровно наибольшая длина. Двойной щелчок открывает окно PFIR.</source>
+        <translation>The selected channel&apos;s coefficient file. The colour tells how the filter fits the PFIR: red, longer than the channel can run, the filter is cut; yellow, shorter than the longest length (a longer one would fit; padded with zeros where needed); the button colour, exactly the longest length. A double click opens the PFIR window.</translation>
+    </message>
+    <message>
+        <source>Открывает расчёт фильтра PFIR для выбранного канала и подбор децимаций.</source>
+        <translation>Opens the PFIR filter design for the selected channel, and the decimation planner.</translation>
+    </message>
+    <message>
+        <source>Выходная частота канала: Fs / (R × D), кГц; только показ. Двойной щелчок открывает окно PFIR.</source>
+        <translation>The channel&apos;s output rate Fs / (R × D) in kHz; shown only. A double click opens the PFIR window.</translation>
+    </message>
+    <message>
+        <source>Конечное усиление выбранного канала, число с точкой, не больше 127.9 (большее становится 127.9).</source>
+        <translation>The selected channel&apos;s final gain, a number with a decimal point, at most 127.9 (a larger one becomes 127.9).</translation>
+    </message>
+    <message>
+        <source>Общее усиление канала: CIC × 0.5 × PFIR × конечное; только показ. Двойной щелчок открывает окно PFIR.</source>
+        <translation>The channel&apos;s overall gain: CIC × 0.5 × PFIR × final; shown only. A double click opens the PFIR window.</translation>
+    </message>
+    <message>
+        <source>Что пишет «WriteFilter»: тестовый фильтр-«пила» (симметричный чётной или нечётной длины, несимметричный) или ЛЧМ с растущей (ЛЧМв) или падающей (ЛЧМн) частотой.</source>
+        <translation>What &quot;WriteFilter&quot; writes: a ramp test filter (symmetric of even or odd length, or asymmetric) or a chirp with a rising (Chirp up) or falling (Chirp down) frequency.</translation>
+    </message>
+    <message>
+        <source>Число отводов генерируемого фильтра, 1…512 (для ЛЧМ не меньше 2).</source>
+        <translation>The number of taps of a generated filter, 1…512 (at least 2 for a chirp).</translation>
+    </message>
+    <message>
+        <source>Окно для ЛЧМ: галочка — отводы умножаются на плавно спадающее к краям окно.</source>
+        <translation>The chirp&apos;s window: checked, the taps are multiplied by a window that falls off smoothly towards the edges.</translation>
+    </message>
+    <message>
+        <source>Девиация частоты ЛЧМ, Гц: частота проходит от −Dev/2 до +Dev/2 (ЛЧМв) или обратно за N отводов.</source>
+        <translation>The chirp&apos;s frequency deviation in Hz: the frequency runs from −Dev/2 to +Dev/2 (Chirp up) or back over N taps.</translation>
+    </message>
+    <message>
+        <source>Сумма отводов I последнего ЛЧМ, записанного «WriteFilter».</source>
+        <translation>The sum of the I taps of the last chirp &quot;WriteFilter&quot; wrote.</translation>
+    </message>
+    <message>
+        <source>Сумма отводов Q последнего ЛЧМ, записанного «WriteFilter».</source>
+        <translation>The sum of the Q taps of the last chirp &quot;WriteFilter&quot; wrote.</translation>
+    </message>
+    <message>
+        <source>Сумма квадратов отводов I последнего ЛЧМ, записанного «WriteFilter».</source>
+        <translation>The sum of the squared I taps of the last chirp &quot;WriteFilter&quot; wrote.</translation>
+    </message>
+    <message>
+        <source>Сумма квадратов отводов Q последнего ЛЧМ, записанного «WriteFilter».</source>
+        <translation>The sum of the squared Q taps of the last chirp &quot;WriteFilter&quot; wrote.</translation>
+    </message>
+    <message>
+        <source>Режим ЛЧМ: сдвиг выхода PFIR берётся из поля ручного сдвига, а коэффициенты PFIR умножаются на «масштаб Fir».</source>
+        <translation>Chirp mode: the PFIR output shift comes from the manual shift field, and the PFIR coefficients are multiplied by &quot;Fir scale&quot;.</translation>
+    </message>
+    <message>
+        <source>Делитель последовательной тактовой частоты, целое; младшие 16 бит идут в поле sck_div всех каналов.</source>
+        <translation>The serial clock divider, an integer; its low 16 bits go into the sck_div field of every channel.</translation>
+    </message>
+    <message>
+        <source>Множитель коэффициентов PFIR, пока включено «ЛЧМ»; число с точкой.</source>
+        <translation>The factor on the PFIR coefficients while &quot;Chirp&quot; is checked; a number with a decimal point.</translation>
+    </message>
+    <message>
+        <source>Генерирует коэффициенты выбранного типа и записывает их под выбранным именем (ЛЧМ — парой файлов _I и _Q).</source>
+        <translation>Generates coefficients of the chosen type and writes them under the chosen name (a chirp as the pair of files _I and _Q).</translation>
+    </message>
+    <message>
+        <source>Преобразует вывод программы расчёта DFDP (*.flt) в файл коэффициентов *.taps.</source>
+        <translation>Converts the output of the DFDP design program (*.flt) into a coefficient file *.taps.</translation>
+    </message>
+    <message>
+        <source>Пересчитывает регистры и записывает таблицу регистров exper.tbl в рабочую папку.</source>
+        <translation>Recomputes the registers and writes the register table exper.tbl into the working folder.</translation>
+    </message>
+    <message>
+        <source>Считывает таблицу регистров *.tbl в поля регистров и возвращает из неё в настройки тактовую частоту, частоты NCO, децимации и усиления.</source>
+        <translation>Reads a register table *.tbl into the register fields and takes the chip clock, NCO frequencies, decimations and gains from it back into the settings.</translation>
+    </message>
+    <message>
+        <source>Записывает командный файл workcmd, запускает cmd5016 и сравнивает его страницы порядка и последовательности PFIR с нашими.</source>
+        <translation>Writes the command file workcmd, runs cmd5016 and compares its PFIR order and sequencing pages with ours.</translation>
+    </message>
+    <message>
+        <source>Число различий страниц порядка PFIR после «Write *.prg»: красный — различия есть.</source>
+        <translation>The number of differing PFIR order pages after &quot;Write *.prg&quot;: red, there are differences.</translation>
+    </message>
+    <message>
+        <source>Число различий страниц последовательности PFIR после «Write *.prg»: красный — различия есть.</source>
+        <translation>The number of differing PFIR sequencing pages after &quot;Write *.prg&quot;: red, there are differences.</translation>
+    </message>
+    <message>
+        <source>Записывает командный файл workcmd в FILTERS/ и запускает там cmd5016.exe workcmd.</source>
+        <translation>Writes the command file workcmd into FILTERS/ and runs cmd5016.exe workcmd there.</translation>
+    </message>
+    <message>
+        <source>Преобразует образ регистров gc101 (из папки Appl/) в файл программы *.prg.</source>
+        <translation>Converts a gc101 register image (from the Appl/ folder) into a program file *.prg.</translation>
+    </message>
+    <message>
+        <source>Считывает страницы BeRam из образа gc101, который записал cmd5016.</source>
+        <translation>Reads the BeRam pages from the gc101 image that cmd5016 wrote.</translation>
+    </message>
+    <message>
+        <source>Сравнивает таблицу регистров cmd5016 (FILTERS/workcmd.tbl) с нашей поле за полем; отчёт — файл ErrTbl.</source>
+        <translation>Compares cmd5016&apos;s register table (FILTERS/workcmd.tbl) with ours field by field; the report is the file ErrTbl.</translation>
+    </message>
+    <message>
+        <source>Число различающихся полей после «Comp»: красный — различия есть (подробно в ErrTbl).</source>
+        <translation>The number of differing fields after &quot;Comp&quot;: red, there are differences (the details are in ErrTbl).</translation>
+    </message>
+    <message>
+        <source>Сравнивает текущую конфигурацию с файлом *.prg, *.tbl, *.lab или *.gc101 и показывает различающиеся поля.</source>
+        <translation>Compares the current configuration with a file *.prg, *.tbl, *.lab or *.gc101 and shows the fields that differ.</translation>
+    </message>
+    <message>
+        <source>Открывает окно «%1»: поля регистров по каналам, их можно править (отладка).</source>
+        <translation>Opens the window &quot;%1&quot;: register fields by channel, which can be edited (debug).</translation>
+    </message>
+    <message>
+        <source>Открывает окно «Глобальные регистры»: поля микросхемы в целом (отладка).</source>
+        <translation>Opens the window &quot;Global registers&quot;: the fields of the chip as a whole (debug).</translation>
+    </message>
+    <message>
+        <source>Установка адресных генераторов PFIR</source>
+        <translation>PFIR address generators</translation>
+    </message>
+    <message>
+        <source>CIC и Mixer</source>
+        <translation>CIC and Mixer</translation>
+    </message>
+    <message>
+        <source>Выходной формат</source>
+        <translation>Output format</translation>
+    </message>
+    <message>
+        <source>Открывает окно «Transmit»: поля суммирования и выходного формата передачи (отладка).</source>
+        <translation>Opens the window &quot;Transmit&quot;: the summation and transmit output format fields (debug).</translation>
+    </message>
+    <message>
+        <source>Открывает окно «Pseudo Registers»: производные величины расчёта регистров, только показ (отладка).</source>
+        <translation>Opens the window &quot;Pseudo Registers&quot;: values the register computation derives, shown only (debug).</translation>
+    </message>
+    <message>
+        <source>Открывает окно «Синхронизация»: источники синхронизации каждого блока (отладка).</source>
+        <translation>Opens the window &quot;Synchronisation&quot;: the sync source of every block (debug).</translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>Свёрнутый вид: все полосы CIC, которые децимация R накладывает на полосу 0 … Fs/(2R), красным, по частоте выхода CIC.</source>
+        <translation>The folded view: every CIC band that the decimation R folds onto 0 … Fs/(2R), in red, over the CIC&apos;s output frequency.</translation>
+    </message>
+    <message>
+        <source>Показывает отводы PFIR (импульсную характеристику) вместо АЧХ; курсор читает номер и значение отвода.</source>
+        <translation>Shows the PFIR taps (the impulse response) instead of the response; the cursor reads a tap&apos;s number and value.</translation>
+    </message>
+    <message>
+        <source>Длина несимметричного фильтра, которую канал может выполнять (строка %1); пусто — такой длины нет.</source>
+        <translation>An asymmetric filter length the channel can run (row %1); empty: no such length.</translation>
+    </message>
+    <message>
+        <source>Нечётная длина симметричного фильтра, которую канал может выполнять (строка %1); пусто — такой длины нет.</source>
+        <translation>An odd symmetric filter length the channel can run (row %1); empty: no such length.</translation>
+    </message>
+    <message>
+        <source>Чётная длина симметричного фильтра, которую канал может выполнять (строка %1); пусто — такой длины нет.</source>
+        <translation>An even symmetric filter length the channel can run (row %1); empty: no such length.</translation>
+    </message>
+    <message>
+        <source>Граница полосы пропускания, Гц, больше 0 и меньше полосы задерживания.</source>
+        <translation>The passband edge in Hz, above 0 and below the stopband edge.</translation>
+    </message>
+    <message>
+        <source>Граница полосы задерживания, Гц, выше полосы пропускания.</source>
+        <translation>The stopband edge in Hz, above the passband edge.</translation>
+    </message>
+    <message>
+        <source>Допустимая неравномерность в полосе пропускания, дБ (размах), больше 0.</source>
+        <translation>The allowed passband ripple in dB (peak to peak), above 0.</translation>
+    </message>
+    <message>
+        <source>Требуемое подавление в полосе задерживания, дБ, больше 0.</source>
+        <translation>The required stopband attenuation in dB, above 0.</translation>
+    </message>
+    <message>
+        <source>Число отводов; пусто — наименьшая длина, которую канал выполняет и которая выполняет требования.</source>
+        <translation>The number of taps; empty: the shortest length the channel runs that meets the requirement.</translation>
+    </message>
+    <message>
+        <source>Поднимает полосу пропускания PFIR так, чтобы выровнять спад CIC выбранного канала.</source>
+        <translation>Lifts the PFIR&apos;s passband so as to level out the droop of the selected channel&apos;s CIC.</translation>
+    </message>
+    <message>
+        <source>Рассчитывает равноволновый фильтр с 16-битными отводами и показывает достигнутое.</source>
+        <translation>Designs an equiripple filter with 16-bit taps and shows what it reached.</translation>
+    </message>
+    <message>
+        <source>Записывает расчёт файлом *.taps в FILTERS/ и загружает его в канал, как «Файл».</source>
+        <translation>Writes the design as a *.taps file into FILTERS/ and loads it into the channel as &quot;File&quot; does.</translation>
+    </message>
+    <message>
+        <source>Вместо длины подбирает режим и децимации CIC и PFIR для заданной выходной частоты или общей децимации.</source>
+        <translation>Instead of a length, chooses the mode and the CIC and PFIR decimations for a given output rate or total decimation.</translation>
+    </message>
+    <message>
+        <source>Длина рассчитанного фильтра и что с ней будет в канале.</source>
+        <translation>The designed filter&apos;s length and what the channel will make of it.</translation>
+    </message>
+    <message>
+        <source>Симметричен ли рассчитанный фильтр.</source>
+        <translation>Whether the designed filter is symmetric.</translation>
+    </message>
+    <message>
+        <source>Достигнутая неравномерность в полосе пропускания, дБ, с учётом CIC.</source>
+        <translation>The passband ripple reached, in dB, with the CIC.</translation>
+    </message>
+    <message>
+        <source>Достигнутое подавление в полосе задерживания, дБ, с учётом CIC.</source>
+        <translation>The stopband attenuation reached, in dB, with the CIC.</translation>
+    </message>
+    <message>
+        <source>Каким цветом встанет имя файла в главном окне: красный — фильтр будет усечён, жёлтый — короче наибольшей длины, цвет кнопки — ровно наибольшая длина.</source>
+        <translation>The colour the file name will take in the main window: red, the filter will be cut; yellow, shorter than the longest length; the button colour, exactly the longest length.</translation>
+    </message>
+    <message>
+        <source>Итог расчёта или причина, по которой его нет.</source>
+        <translation>The design&apos;s result, or why there is none.</translation>
+    </message>
+    <message>
+        <source>АЧХ канала, МГц и дБ: чёрный — текущий фильтр, синий — расчёт, серый пунктир — расчёт без квантования.</source>
+        <translation>The channel&apos;s response in MHz and dB: black, the current filter; blue, the design; grey dashes, the design before quantisation.</translation>
+    </message>
+    <message>
+        <source>Идёт расчёт; «Отмена» или Esc прерывает его.</source>
+        <translation>A design is running; &quot;Cancel&quot; or Esc stops it.</translation>
+    </message>
+    <message>
+        <source>Прерывает расчёт (Esc); поля остаются как есть.</source>
+        <translation>Stops the design (Esc); the fields stay as they are.</translation>
+    </message>
+    <message>
+        <source>Чем задан выход: выходной частотой в Гц или общей децимацией N.</source>
+        <translation>How the output is given: as an output rate in Hz or as a total decimation N.</translation>
+    </message>
+    <message>
+        <source>Выходная частота, Гц, или общая децимация N, как выбрано в списке.</source>
+        <translation>The output rate in Hz, or the total decimation N, as the list says.</translation>
+    </message>
+    <message>
+        <source>Подбирает планы: режим, R, D и длину фильтра; выполняющие требования — первыми.</source>
+        <translation>Finds plans: mode, R, D and filter length; those that meet the requirement first.</translation>
+    </message>
+    <message>
+        <source>Применяет выделенный план, выполняющий требования: режим, децимации и рассчитанный файл в FILTERS/, как правки главного окна. Ctrl+Z в главном окне отменяет.</source>
+        <translation>Sets the highlighted plan that meets the requirement: the mode, the decimations and the designed file in FILTERS/, as the main window&apos;s own edits would. Ctrl+Z in the main window undoes it.</translation>
+    </message>
+    <message>
+        <source>Планы: режим, R, D, отводы, неравномерность, подавление, наложение и выполнены ли требования.</source>
+        <translation>The plans: mode, R, D, taps, ripple, attenuation, alias rejection and whether they meet the requirement.</translation>
+    </message>
+    <message>
+        <source>Сколько планов найдено и сколько выполняет требования.</source>
+        <translation>How many plans were found and how many meet the requirement.</translation>
+    </message>
+    <message>
+        <source>АЧХ всего канала выделенного плана до половины тактовой частоты, МГц и дБ; закрашены полосы, которые сворачиваются в полосу пропускания.</source>
+        <translation>The whole channel of the highlighted plan up to half the clock, in MHz and dB; shaded: the bands that fold onto the passband.</translation>
+    </message>
+    <message>
+        <source>Чьи поля показать: все или только одного канала.</source>
+        <translation>Whose fields to show: all, or one channel&apos;s.</translation>
+    </message>
+    <message>
+        <source>Различающиеся поля по группам: значение в текущей конфигурации, в файле, страница, регистр и биты.</source>
+        <translation>The fields that differ, by group: the value in the current configuration and in the file, the page, the register and the bits.</translation>
+    </message>
+    <message>
+        <source>Сколько полей различается из сравнённых.</source>
+        <translation>How many of the fields compared differ.</translation>
+    </message>
+    <message>
+        <source>Копирует различия в буфер обмена текстом.</source>
+        <translation>Copies the differences to the clipboard as text.</translation>
+    </message>
+    <message>
+        <source>Сохраняет различия в файл CSV.</source>
+        <translation>Saves the differences as a CSV file.</translation>
+    </message>
+    <message>
+        <source>Закрывает окно.</source>
+        <translation>Closes the window.</translation>
+    </message>
+    <message>
+        <source> Источник: Off — выключен, SIA и SIB — входы синхронизации, one_shot — программный импульс, TC — таймер, On (always) — всегда.</source>
+        <translation> Sources: Off, none; SIA and SIB, the sync inputs; one_shot, a pulse written by software; TC, the timer; On (always), always.</translation>
+    </message>
+    <message>
+        <source>Источник синхронизации soB_sync, общий для микросхемы.</source>
+        <translation>The chip-wide sync source soB_sync.</translation>
+    </message>
+    <message>
+        <source>загрузки частоты NCO</source>
+        <translation>the NCO frequency load</translation>
+    </message>
+    <message>
+        <source>загрузки фазы NCO</source>
+        <translation>the NCO phase load</translation>
+    </message>
+    <message>
+        <source>дизеринга NCO</source>
+        <translation>the NCO dither</translation>
+    </message>
+    <message>
+        <source>NCO</source>
+        <translation>the NCO</translation>
+    </message>
+    <message>
+        <source>сброса CIC</source>
+        <translation>the CIC flush</translation>
+    </message>
+    <message>
+        <source>CIC</source>
+        <translation>the CIC</translation>
+    </message>
+    <message>
+        <source>PFIR</source>
+        <translation>the PFIR</translation>
+    </message>
+    <message>
+        <source>смены коэффициентов PFIR</source>
+        <translation>the PFIR coefficient switch</translation>
+    </message>
+    <message>
+        <source>загрузки усиления</source>
+        <translation>the gain load</translation>
+    </message>
+    <message>
+        <source>измерителя мощности</source>
+        <translation>the power meter</translation>
+    </message>
+    <message>
+        <source>последовательной тактовой частоты</source>
+        <translation>the serial clock</translation>
+    </message>
+    <message>
+        <source>Синхронизация %1, канал %2 (настройка %3).</source>
+        <translation>Sync source of %1, channel %2 (setting %3).</translation>
+    </message>
+    <message>
+        <source>Ставит one_shot в soB_sync и в nco_sync, cic_sync, fir_sync, sck_sync всех каналов; остальное не меняет.</source>
+        <translation>Sets one_shot in soB_sync and in nco_sync, cic_sync, fir_sync and sck_sync of every channel; leaves the rest.</translation>
+    </message>
+    <message>
+        <source>Ставит SIA в soB_sync и в nco_sync, cic_sync, fir_sync, sck_sync всех каналов; остальное не меняет.</source>
+        <translation>Sets SIA in soB_sync and in nco_sync, cic_sync, fir_sync and sck_sync of every channel; leaves the rest.</translation>
+    </message>
+</context>
+<context>
     <name>gc::ui::DebugPanel</name>
     <message>
         <source>Тип фильтра</source>
@@ -349,6 +952,22 @@
     <message>
         <source>Расчёт: АЧХ</source>
         <translation>Design: Response</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::HelpWindow</name>
+    <message>
+        <source>Справка по программе</source>
+        <translation>Program help</translation>
+    </message>
+    <message>
+        <source>Текст справки</source>
+        <translation>Help text</translation>
+    </message>
+    <message>
+        <source>help.ru.md</source>
+        <extracomment>The help file in this language, among the program&apos;s resources: help.ru.md or help.en.md.</extracomment>
+        <translation>help.en.md</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,7 @@
 #include "ui/GForm.h"
 #include "ui/Language.h"
 #include "ui/QtDialogs.h"
+#include "ui/Tooltips.h"
 #include "ui/Windows.h"
 #include "workspace/Workspace.h"
 
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
     ws.workDir = dir.absoluteFilePath().toStdString();
     gc::ui::QtDialogs dialogs;
     gc::ui::InstallWindowRoles();
+    gc::ui::InstallControlDescriptions();
     gc::app::StartupProbe::InstallIfAsked(app, gc::ui::CoreText(gc::kMainPlotCaption));
     gc::ui::Configurator windows(ws, dialogs);
     windows.gform().show();

@@ -12,6 +12,7 @@
 #include "ui/DebugPanel.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldText.h"
+#include "ui/HelpWindow.h"
 #include "ui/MainPlotPanel.h"
 #include "ui/NcoPanel.h"
 #include "ui/OutputPanel.h"
@@ -148,6 +149,9 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs, Configurator& windows)
     BuildUndo(top);
     top->addStretch(1);
     connect(info, &QPushButton::clicked, this, [this] { windows_.ShowInfo(); });
+    InstallHelp(this, info);                // F1 too; the about window stays in front of the help
+    read->setShortcut(QKeySequence::Open);  // Ctrl+O
+    write->setShortcut(QKeySequence::Save); // Ctrl+S
     connect(read, &QPushButton::clicked, this, [this] { RunChain([this] { ReadSettings(); }); });
     connect(write, &QPushButton::clicked, this, [this] { RunChain([this] { WriteSettings(); }); });
 
