@@ -118,7 +118,7 @@ bool ReadField(const QLineEdit* edit, float& into, Dialogs& dialogs) {
     return value.has_value();
 }
 
-// After a refusal the field shows the model's value again, selected, so that the kHz readouts and
+// After a refusal a frequency field shows the model's value again, selected, so that the kHz readouts and
 // the field agree and the next keystroke replaces it.
 void ShowAgainForCorrection(CommitEdit* field) {
     const QVariant shown = field->property(kShownText);
@@ -141,13 +141,14 @@ bool ReadEditedValue(CommitEdit* field, std::optional<double>& value, Dialogs& d
         if (const auto v = ReadIntField(field, dialogs)) value = *v;
         break;
     case CommitEdit::Kind::Hertz:
-        if (const auto v = ParseHertz(field->text().toStdString()))
+        if (const auto v = ParseHertz(field->text().toStdString())) {
             value = *v;
-        else
+        } else {
             dialogs.Error(field->window(), NotIntegerMessage(field->text()));
+            ShowAgainForCorrection(field);
+        }
         break;
     }
-    if (!value) ShowAgainForCorrection(field);
     return value.has_value();
 }
 
