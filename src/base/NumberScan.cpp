@@ -2,7 +2,9 @@
 
 #include <cctype>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <string>
 
 namespace gc {
 
@@ -105,6 +107,81 @@ int ScanDecimalReals(const char* p, float* values, int count) {
         values[n] = v;
     }
     return count;
+}
+
+namespace {
+
+std::string_view TrimBlanks(std::string_view s) {
+    while (!s.empty() && IsSpace(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsSpace(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The multiplier a frequency unit stands for, or 0 for no unit this reader knows.
+double UnitScale(std::string_view unit) {
+    if (unit.empty()) return 1.0;
+    if (unit == "k" || unit == "K") return 1e3;
+    if (unit == "M") return 1e6;
+    if (unit == "G") return 1e9;
+    std::string folded;
+    for (const char c : unit)
+        folded += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const struct {
+        const char* name;
+        double scale;
+    } kUnits[] = {{"hz", 1.0},  {"khz", 1e3},  {"mhz", 1e6},  {"ghz", 1e9},
+                  // Russian, compared as typed (the folding above leaves Cyrillic alone)
+                  {"Гц", 1.0},  {"гц", 1.0},   {"ГЦ", 1.0},   {"кГц", 1e3},  {"кгц", 1e3},
+                  {"КГц", 1e3}, {"КГЦ", 1e3},  {"МГц", 1e6},  {"Мгц", 1e6},  {"мгц", 1e6},
+                  {"МГЦ", 1e6}, {"ГГц", 1e9},  {"Ггц", 1e9},  {"ггц", 1e9},  {"ГГЦ", 1e9}};
+    for (const auto& u : kUnits)
+        if (folded == u.name || unit == u.name) return u.scale;
+    return 0.0;
+}
+
+} // namespace
+
+std::optional<int32_t> ParseHertz(std::string_view typed) {
+    const std::string_view text = TrimBlanks(typed);
+    size_t p = 0;
+    if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
+    const auto digits = [&] {
+        const size_t from = p;
+        while (p < text.size() && IsDigit(text[p]))
+            ++p;
+        return p - from;
+    };
+    size_t mantissa = digits();
+    bool decimal = false;
+    if (p < text.size() && text[p] == '.') {
+        decimal = true;
+        ++p;
+        mantissa += digits();
+    }
+    if (mantissa == 0) return std::nullopt;
+    bool exponent = false;
+    if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
+        const size_t mark = p++;
+        if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
+        if (digits() == 0) p = mark; // "80E" is no exponent: the text is refused below
+        else exponent = true;
+    }
+    const std::string number(text.substr(0, p));
+    const std::string_view unit = TrimBlanks(text.substr(p));
+    const double scale = UnitScale(unit);
+    if (scale == 0.0) return std::nullopt;
+    // A bare decimal stays refused, as an integer field always refused it.
+    if (decimal && !exponent && unit.empty()) return std::nullopt;
+    // The process keeps the "C" locale, so strtod reads the point.
+    const double value = std::strtod(number.c_str(), nullptr) * scale;
+    if (!(value >= static_cast<double>(INT32_MIN) && value <= static_cast<double>(INT32_MAX)))
+        return std::nullopt;
+    const double whole = std::nearbyint(value);
+    // Typed in MHz, 12.345678 is 12345678 Hz even though the double is a hair off it.
+    if (std::fabs(value - whole) > 1e-6) return std::nullopt;
+    return static_cast<int32_t>(whole);
 }
 
 } // namespace gc

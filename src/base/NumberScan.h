@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace gc {
 
@@ -24,5 +26,12 @@ int ScanDecimalInts(const char* text, int32_t* values, int count);
 
 // The same for decimal reals ("%f%f%f%f").
 int ScanDecimalReals(const char* text, float* values, int count);
+
+// A frequency in Hz as an engineer types it: a plain integer ("80000000"), or a decimal number
+// with an exponent or a unit: "80e6", "80M", "80 MHz", "80 МГц", "80k", "12.5 kHz", "1G" (k, M, G
+// and the words Hz, kHz, MHz, GHz, Гц, кГц, МГц, ГГц, any case for the words). The value must come
+// to a whole number of hertz within 32 bits. A bare decimal without exponent or unit ("80.5")
+// and anything else give nothing.
+std::optional<int32_t> ParseHertz(std::string_view text);
 
 } // namespace gc

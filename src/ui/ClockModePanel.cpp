@@ -12,7 +12,7 @@ namespace gc::ui {
 
 ClockModePanel::ClockModePanel(QWidget* parent) : MainPanel(parent) {
     QGroupBox* box = Box();
-    clock_ = Field(box, tr("Тактовая частота"), EditKey::Clock, CommitEdit::Kind::Int);
+    clock_ = Field(box, tr("Тактовая частота"), EditKey::Clock, CommitEdit::Kind::Hertz);
     clockKilo_ = Readout(box, tr("Тактовая частота, кГц"));
     QLabel* modeLabel = nullptr;
     mode_ = List(box, {}, tr("Режим"), false, &modeLabel);

@@ -20,7 +20,8 @@ class CommitEdit final : public QLineEdit {
     // The model's value, shown; leaving the field with this text commits nothing.
     void Show(const QString& text);
 
-    enum class Kind { Int, Real, IntOrHex };
+    // Hertz: an integer field that also takes "80e6", "80M", "80 MHz", "80 МГц", "80k".
+    enum class Kind { Int, Real, IntOrHex, Hertz };
     void Bind(gc::EditKey key, Kind kind) {
         key_ = key;
         kind_ = kind;

@@ -39,7 +39,7 @@ bool ReadField(const QLineEdit* edit, float& into, Dialogs& dialogs);
 // The value a bound field holds for an edit: `value` stays empty when the text is what the
 // window last showed (the model keeps its own value, at full precision); false after the error
 // box when the text is no number of the field's kind.
-bool ReadEditedValue(const CommitEdit* field, std::optional<double>& value, Dialogs& dialogs);
+bool ReadEditedValue(CommitEdit* field, std::optional<double>& value, Dialogs& dialogs);
 
 // A refresh only shows, so a field that loses the focus is committed only when the user changed
 // it: MarkShown records what the window last showed, EditedSinceShown tells whether the text is

@@ -10,10 +10,12 @@
 #include <vector>
 
 class QLabel;
+class QVBoxLayout;
 
 namespace gc::ui {
 
-// A window of fixed lines, closed with its close box.
+// A window of lines, closed with its "OK" button, Enter, Escape or its close box. SetLines adds
+// lines when it is given more than the window was made with.
 class MessageWindow : public QDialog {
     Q_OBJECT
   public:
@@ -22,7 +24,13 @@ class MessageWindow : public QDialog {
     QStringList Lines() const;
 
   private:
+    void AddLabel();
+
+    bool darkRed_;
+    QVBoxLayout* lines_;
     std::vector<QLabel*> labels_;
+    size_t madeWith_ = 0; // the lines the window was made with
+    size_t shown_ = 0;
 };
 
 // Shows a non-modal window, or brings it forward when it is already shown.

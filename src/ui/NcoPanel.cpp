@@ -10,7 +10,7 @@ namespace gc::ui {
 
 NcoPanel::NcoPanel(QWidget* parent) : MainPanel(parent) {
     QGroupBox* box = Box(QStringLiteral("NCO"));
-    frequency_ = Field(box, tr("NCO: Частота"), EditKey::Nco, CommitEdit::Kind::Int);
+    frequency_ = Field(box, tr("NCO: Частота"), EditKey::Nco, CommitEdit::Kind::Hertz);
     frequencyKilo_ = Readout(box, tr("NCO: Частота, кГц"));
     phase_ = Field(box, tr("NCO: Фаза"), EditKey::Phase, CommitEdit::Kind::Real);
     QLineEdit* mixerGain = Readout(box, tr("NCO: Усиление"));

@@ -200,11 +200,10 @@ void Configurator::OpenDiffWindow(const QString& path) {
 }
 
 void Configurator::ShowCoefficientErrors(const std::vector<std::vector<std::string>>& errors) {
-    // No errors, no window: a clean start-up never makes it.
-    for (const auto& lines : errors) {
-        windows_.errFileCoeff->SetLines(lines);
-        dialogs_.RunModal(windows_.errFileCoeff);
-    }
+    // No errors, no window: a clean start-up never makes it. Several files come in one window.
+    if (errors.empty()) return;
+    windows_.errFileCoeff->SetErrors(errors);
+    dialogs_.RunModal(windows_.errFileCoeff);
 }
 
 void Configurator::ShowSaveRefusal(const std::vector<std::string>& lines) {

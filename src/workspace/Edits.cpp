@@ -1,5 +1,6 @@
 #include "workspace/Edits.h"
 
+#include "base/NumberScan.h"
 #include "filters/ChannelPlanner.h"
 #include "filters/FilterGenerator.h"
 #include "registers/SyncSources.h"
@@ -322,7 +323,7 @@ bool SettingsDiffer(const DdcSettings& a, const DdcSettings& b) {
 
 namespace {
 
-enum class ValueKind { Int, Real, Index, Letters, Mode, Flag, Sync, Text, None };
+enum class ValueKind { Int, Hertz, Real, Index, Letters, Mode, Flag, Sync, Text, None };
 
 struct KeyRow {
     const char* name;
@@ -333,7 +334,7 @@ struct KeyRow {
 
 // The sync lists take their settings' names; both spellings with "_" and "-" are accepted.
 constexpr std::array<KeyRow, 23> kKeyRows{{
-    {"clock", EditKey::Clock, ValueKind::Int},
+    {"clock", EditKey::Clock, ValueKind::Hertz},
     {"mode", EditKey::Mode, ValueKind::Mode},
     {"enable", EditKey::Enables, ValueKind::Letters},
     {"channel", EditKey::Channel, ValueKind::Letters},
@@ -341,7 +342,7 @@ constexpr std::array<KeyRow, 23> kKeyRows{{
     {"cic", EditKey::Cic, ValueKind::Int},
     {"cic-step", EditKey::CicStep, ValueKind::Int},
     {"fir", EditKey::FirDec, ValueKind::Index},
-    {"nco", EditKey::Nco, ValueKind::Int},
+    {"nco", EditKey::Nco, ValueKind::Hertz},
     {"phase", EditKey::Phase, ValueKind::Real},
     {"gain", EditKey::Gain, ValueKind::Real},
     {"overall-gain", EditKey::OverallGain, ValueKind::Real},
@@ -444,6 +445,9 @@ std::optional<double> ValueOf(const KeyRow& row, const std::string& text) {
     case ValueKind::Int:
     case ValueKind::Index:
         if (const auto v = WholeInt(text)) return static_cast<double>(*v);
+        return std::nullopt;
+    case ValueKind::Hertz:
+        if (const auto v = ParseHertz(text)) return static_cast<double>(*v);
         return std::nullopt;
     case ValueKind::Real:
         return WholeReal(text);

@@ -127,10 +127,11 @@ WritePrgResult WritePrgWithTool(Workspace& ws) {
     return r;
 }
 
-ToolComparisonResult CompareWithToolTable(Workspace& ws) {
+ToolComparisonResult CompareWithToolTable(Workspace& ws, bool keepEarlierRead) {
     ToolComparisonResult r;
     r.tableRead = ReadToolTable(ws.FiltersDir() / kToolTableName, ws.comparison);
     r.reportPath = ws.workDir / kComparisonReportName;
+    if (!r.tableRead && !keepEarlierRead) return r;
     r.report = WriteComparisonReport(r.reportPath, ws.store, ws.comparison);
     return r;
 }

@@ -73,8 +73,10 @@ struct ToolComparisonResult {
     ComparisonReportResult report;
     std::filesystem::path reportPath; // <work>/ErrTbl
 };
-// "Comp": reads FILTERS/workcmd.tbl into the comparison store and writes ErrTbl.
-ToolComparisonResult CompareWithToolTable(Workspace& ws);
+// Reads FILTERS/workcmd.tbl into the comparison store and writes ErrTbl. The round trip compares
+// with the values of an earlier read when the tool left no table; "Comp", asked for by hand,
+// compares nothing without one (`keepEarlierRead` false): no report is written, count stays 0.
+ToolComparisonResult CompareWithToolTable(Workspace& ws, bool keepEarlierRead = true);
 
 struct RoundTripResult {
     ToolPagesResult pages;

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,26 @@ TEST(NumberScan, ScalarIntegers) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(ScanScalarInt(c.text), c.value) << '"' << c.text << '"';
+}
+
+TEST(NumberScan, FrequenciesAsEngineersTypeThem) {
+    struct Case {
+        const char* text;
+        std::optional<int32_t> hz;
+    } cases[] = {
+        {"80000000", 80000000},   {" 80000000 ", 80000000}, {"80e6", 80000000},
+        {"80E6", 80000000},       {"80M", 80000000},        {"80 MHz", 80000000},
+        {"80 mhz", 80000000},     {"80 МГц", 80000000},     {"80мгц", 80000000},
+        {"80k", 80000},           {"12.5 kHz", 12500},      {"12,5 kHz", std::nullopt},
+        {"12.345678M", 12345678}, {"1G", 1000000000},       {"-10.7M", -10700000},
+        {"2.147483647G", INT32_MAX}, {"2.147483648G", std::nullopt},
+        {"80.5", std::nullopt},   {"80.0", std::nullopt},   {"12.3456789M", std::nullopt},
+        {"80 m", std::nullopt},   {"80 MHzz", std::nullopt}, {"80E", std::nullopt},
+        {"M", std::nullopt},      {"", std::nullopt},       {"0x10", std::nullopt},
+        {"inf", std::nullopt},    {"1e400", std::nullopt},  {"80 Hz", 80},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ParseHertz(c.text), c.hz) << '"' << c.text << '"';
 }
 
 TEST(NumberScan, ScalarReals) {

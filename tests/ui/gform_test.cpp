@@ -119,13 +119,38 @@ TEST_F(GFormTest, StartUpWithoutFoldersReportsEachChannelAndSavesNothing) {
     fs::remove_all(dir_ / "CONFIGS");
     fs::remove_all(dir_ / "FILTERS");
     Start();
-    EXPECT_EQ(dialogs_.modal.size(), 4);
+    EXPECT_EQ(dialogs_.modal.size(), 1); // every failing file in one window
     EXPECT_FALSE(ws_.settings.DebugMode);
     EXPECT_EQ(form().width(), 870);
     EXPECT_FALSE(Control<QPushButton>(QStringLiteral("Write *.prg"))->isVisible());
     EXPECT_FALSE(Control<QPushButton>(QStringLiteral("АЦП: 2"))->isVisible());
     form().close();
     EXPECT_FALSE(fs::exists(dir_ / "CONFIGS"));
+}
+
+TEST_F(GFormTest, MissingCoefficientFilesComeInOneWindowThatClosesWithOk) {
+    base_.SetPfirFileName(0, "gone1.taps");
+    base_.SetPfirFileName(1, "gone2.taps");
+    base_.SetPfirFileName(2, "gone1.taps"); // named twice, listed once
+    WriteWholeFile(dir_ / "FILTERS" / "bad.taps", "");
+    base_.SetPfirFileName(3, "bad.taps");
+    WriteStdLab();
+    Start();
+    ASSERT_EQ(dialogs_.modal.size(), 1);
+    QDialog* window = windows_->windows().errFileCoeff;
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("ErrFileCoeff"));
+    EXPECT_EQ(windows_->windows().errFileCoeff->Lines(),
+              (QStringList{QStringLiteral("Файл коэфициентов PFIR"), QStringLiteral("FILTERS/gone1.taps"),
+                           QStringLiteral("отсутствует!"), QStringLiteral("FILTERS/gone2.taps"),
+                           QStringLiteral("отсутствует!"), QStringLiteral("FILTERS/bad.taps"),
+                           QStringLiteral("поврежден!")}));
+    // The scripted dialogs only record the window: show it to press its button.
+    window->show();
+    Find<QPushButton>(window, QStringLiteral("OK"))->click();
+    EXPECT_FALSE(window->isVisible());
+    window->show();
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(GFormTest, CicDecimationEntryAndStepsKeepToTheModesLimits) {
@@ -212,6 +237,26 @@ TEST_F(GFormTest, FieldsAreCommittedWithTheirFormatsAndTheGainCap) {
     EXPECT_TRUE(dialogs_.errors.isEmpty());
 }
 
+TEST_F(GFormTest, FrequencyFieldsTakeUnitsAndExponents) {
+    WriteStdLab();
+    Start();
+    for (const char* typed : {"80 MHz", "80M", "80e6", "80 МГц"}) {
+        Type(QStringLiteral("Тактовая частота"), QStringLiteral("100000000"));
+        Type(QStringLiteral("Тактовая частота"), QString::fromUtf8(typed));
+        EXPECT_EQ(ws_.settings.SystemClock, 80000000) << typed;
+        EXPECT_EQ(Text(QStringLiteral("Тактовая частота")), QStringLiteral("80000000")) << typed;
+        EXPECT_EQ(Text(QStringLiteral("Тактовая частота, кГц")), QStringLiteral("80000.000 кГц"));
+    }
+    Type(QStringLiteral("NCO: Частота"), QStringLiteral("12.5k"));
+    EXPECT_EQ(ws_.settings.FreqNCO[0], 12500);
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+    Type(QStringLiteral("Тактовая частота"), QStringLiteral("80 MHzz"));
+    ASSERT_EQ(dialogs_.errors.size(), 1);
+    EXPECT_EQ(dialogs_.errors[0], QStringLiteral("'80 MHzz' is not a valid integer value"));
+    EXPECT_EQ(ws_.settings.SystemClock, 80000000);
+    EXPECT_EQ(Text(QStringLiteral("Тактовая частота")), QStringLiteral("80000000"));
+}
+
 TEST_F(GFormTest, AConversionFailureStopsTheCommitAtThatField) {
     WriteStdLab();
     Start();
@@ -223,7 +268,10 @@ TEST_F(GFormTest, AConversionFailureStopsTheCommitAtThatField) {
     EXPECT_EQ(dialogs_.errors[0], QStringLiteral("'12,5' is not a valid integer value"));
     EXPECT_EQ(ws_.settings.SystemClock, 80000000); // before the bad field
     EXPECT_EQ(ws_.settings.Gain[0], 1.0f);         // after it
-    EXPECT_EQ(Text(QStringLiteral("NCO: Частота")), QStringLiteral("12,5"));
+    // A frequency field shows the model's value again, selected for the correction.
+    const QLineEdit* nco = Control<QLineEdit>(QStringLiteral("NCO: Частота"));
+    EXPECT_EQ(nco->text(), QString::number(base_.FreqNCO[0]));
+    EXPECT_EQ(nco->selectedText(), nco->text());
 
     Type(QStringLiteral("CIC Фильтр: Децимация"), QString());
     ASSERT_EQ(dialogs_.errors.size(), 2);

@@ -152,6 +152,16 @@ TEST_F(ToolRoundTripTest, WithoutTheToolTheActionGoesOnOnWhatIsThere) {
     EXPECT_TRUE(fs::exists(dir_ / "ErrTbl"));
 }
 
+TEST_F(ToolRoundTripTest, CompByHandWithoutATableComparesNothing) {
+    StartUp(ModeFullRate, {"sym32.taps", "sym32.taps", "sym32.taps", "sym32.taps"});
+    fs::remove(dir_ / "FILTERS" / "workcmd.tbl");
+    const ToolComparisonResult r = CompareWithToolTable(*ws_, false);
+    EXPECT_FALSE(r.tableRead);
+    EXPECT_FALSE(r.report.written);
+    EXPECT_EQ(r.report.count, 0);
+    EXPECT_FALSE(fs::exists(dir_ / "ErrTbl"));
+}
+
 TEST_F(ToolRoundTripTest, Gc101ConversionWritesTheWritesInFileOrder) {
     StartUp(ModeFullRate, {"sym32.taps", "sym32.taps", "sym32.taps", "sym32.taps"});
     fs::create_directory(dir_ / "Appl");
