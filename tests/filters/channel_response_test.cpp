@@ -172,7 +172,7 @@ TEST(ChannelResponse, IsCicTimesPfirOnTheMainGrid) {
         const long double pi = 3.141592653589793238462643383279502884L;
         const long double q = std::fabs(std::sin(pi * i / 64.0L) / std::sin(pi * i / 512.0L));
         const double expected = i % 64 == 0 ? 1e-20 : static_cast<double>(std::pow(q, 5));
-        EXPECT_NEAR(a.cic[static_cast<size_t>(i)], expected, 1e-12 * std::max(expected, 1.0)) << i;
+        EXPECT_NEAR(a.cic[static_cast<size_t>(i)], expected, 1e-12 * expected) << i;
     }
     EXPECT_EQ(a.cic[0], a.cic[1]);
     // Two equal taps at the PFIR rate Fs/8 null at its half rate, Fs/16: main point 32.
