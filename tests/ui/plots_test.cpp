@@ -448,9 +448,9 @@ TEST_F(PlotsTest, PfirTapsViewOfA64TapFilter) {
     EXPECT_EQ(columns.front(), 0);
     EXPECT_EQ(columns.back(), 63);
 
-    Mouse(area, QEvent::MouseButtonPress, Qt::RightButton, {31, 100});
-    EXPECT_EQ(Text(&pfir, "PFIR Фильтр: частота"), "31");
-    EXPECT_EQ(Text(&pfir, "PFIR Фильтр: уровень"), "1247"); // 100 + 31 x 37: used as they are
+    Mouse(area, QEvent::MouseButtonPress, Qt::RightButton, {30, 100});
+    EXPECT_EQ(Text(&pfir, "PFIR Фильтр: частота"), "30");
+    EXPECT_EQ(Text(&pfir, "PFIR Фильтр: уровень"), "1210"); // 100 + 30 x 37: used as they are
     EXPECT_EQ(area->CursorY(), -1);
 
     Find<QCheckBox>(&pfir, "IR")->setChecked(false);
