@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <complex>
 #include <numbers>
@@ -63,9 +64,14 @@ TEST(CicResponse, FoldedBands) {
 
     const gc::FoldedCicResponse folded = gc::CicFoldedResponse(4);
     ASSERT_EQ(folded.bands.size(), 4u);
-    EXPECT_EQ(folded.reference, gc::LargestEntry(band0));
-    // Band 1 reversed: its last entry is the first input frequency of the band, m = 1, i = 0.
-    EXPECT_EQ(folded.bands[1][255], gc::CicBandResponse(1, 4)[0]);
+    // The reference is band 0's largest entry, its point 1 (point 0 copies it):
+    // |sin(pi/512) / sin(pi/2048)|^5 = 1023.9698807604625 (by hand, 4^5 (1 - 15 x^2 / 6)^5 at
+    // x = pi/2048).
+    EXPECT_NEAR(folded.reference, 1023.9698807604625, 1e-9);
+    // Band 1 reversed: its last entry is the first input frequency of the band, m = 1, i = 0,
+    // which copies i = 1: |sin(257 pi/512) / sin(257 pi/2048)|^5 = 119.60146074838376.
+    EXPECT_NEAR(folded.bands[1][255], 119.60146074838376, 1e-9);
+    EXPECT_EQ(folded.bands[1][254], folded.bands[1][255]); // the copy, reversed
     EXPECT_EQ(gc::CicFoldedResponse(0).bands.size(), 1u);
     EXPECT_EQ(gc::CicFoldedResponse(1 << 30).bands.size(), 1024u);
 }
@@ -160,7 +166,15 @@ TEST(ChannelResponse, IsCicTimesPfirOnTheMainGrid) {
     f.PfirTaps[1] = 1;
     f.summary.usedLength = 2;
     const gc::ChannelResponseArrays a = gc::ChannelResponse(s, f, 0, 1);
-    EXPECT_EQ(a.cic, gc::CicResponse(1, 8));
+    // The CIC against its closed form |sin(8 pi i/512) / sin(pi i/512)|^5, floored to 1e-20 at
+    // the nulls (points 64, 128, 192), point 0 a copy of point 1.
+    for (int i = 1; i < gc::kPlotPoints; ++i) {
+        const long double pi = 3.141592653589793238462643383279502884L;
+        const long double q = std::fabs(std::sin(pi * i / 64.0L) / std::sin(pi * i / 512.0L));
+        const double expected = i % 64 == 0 ? 1e-20 : static_cast<double>(std::pow(q, 5));
+        EXPECT_NEAR(a.cic[static_cast<size_t>(i)], expected, 1e-12 * expected) << i;
+    }
+    EXPECT_EQ(a.cic[0], a.cic[1]);
     // Two equal taps at the PFIR rate Fs/8 null at its half rate, Fs/16: main point 32.
     EXPECT_NEAR(a.pfir[32], 0.0, 1e-12);
     EXPECT_NEAR(a.pfir[0], 2.0, 1e-15);

@@ -250,30 +250,95 @@ TEST(PlotModel, CurveRowsAreTheDocumentedTruncation) {
     EXPECT_EQ(std::vector<int32_t>(y4.begin(), y4.begin() + 7),
               (std::vector<int32_t>{0, 48, 96, 124, 208, 528, -48}));
 
-    const auto documented = [](double e, double largest, int y) {
-        const double v = std::log10(e / largest) * 40 * y;
-        if (!(v > -1e7)) return int32_t{10000000};
-        if (v > 1e7) return int32_t{-10000000};
-        return -static_cast<int32_t>(v);
+    // Entries that are not ordinary numbers, and quotients e / largest that leave the ordinary
+    // numbers, worked out by hand: 1e-300 of 1 is 300 decades, 12000 rows at y = 1; 5e-324 is
+    // 323.306 decades, 12932 rows; of 3.7e15 that quotient underflows to 0, whose logarithm is
+    // -inf, so the curve sits at the lowest row the plot keeps (10^7), as do 0, -1 and NaN;
+    // HUGE_VAL, and 1e300 of 1e-290, at the highest (-10^7).
+    constexpr int32_t kLow = 10000000, kHigh = -10000000;
+    struct Special {
+        int y;
+        double largest;
+        double entry;
+        int32_t row;
+    };
+    const Special specials[] = {
+        {1, 1.0, 1e-300, 12000},
+        {1, 1.0, 5e-324, 12932},
+        {1, 1.0, 1e300, -12000},
+        {1, 3.7e15, 1e-300, 12622},
+        {1, 3.7e15, 5e-324, kLow},
+        {1, 3.7e15, 1e300, -11377},
+        {1, 1e-290, 1e-300, 400},
+        {1, 1e-290, 5e-324, 1332},
+        {1, 1e-290, 1e300, kHigh},
+        {512, 1.0, 1e-300, 6144000},
+        {512, 1.0, 5e-324, 6621311},
+        {512, 1.0, 1e300, -6144000},
+        {512, 3.7e15, 1e-300, 6462836},
+        {512, 3.7e15, 5e-324, kLow},
+        {512, 3.7e15, 1e300, -5825163},
+        {512, 1e-290, 1e-300, 204800},
+        {512, 1e-290, 5e-324, 682111},
+        {512, 1e-290, 1e300, kHigh},
+        {1, 1.0, 0.0, kLow},
+        {512, 1e-3, -1.0, kLow},
+        {2, 1.0, NAN, kLow},
+        {2, 1e-290, HUGE_VAL, kHigh},
+        {512, 1.0, 1.0, 0},
+        {2, 3.7e15, 3.7e15, 0},
+    };
+    for (const Special& c : specials) {
+        gc::ResponseArray r{};
+        r.fill(c.largest);
+        r[7] = c.entry;
+        EXPECT_EQ(gc::CurveRows(r, c.largest, c.y)[7], c.row)
+            << "entry " << c.entry << " largest " << c.largest << " y " << c.y;
+    }
+
+    // Ordinary entries against the definition of a truncated row, in extended precision: row r
+    // of an entry below the largest holds 10^(-(r+1)/(40y)) < e/largest <= 10^(-r/(40y)), and
+    // row -k of one above it 10^(k/(40y)) <= e/largest < 10^((k+1)/(40y)). An entry within
+    // 1e-12 of a bound is left to the next check, since there the double quotient decides.
+    const auto holdsRow = [](double e, double largest, int y, int32_t row) {
+        const long double ratio = static_cast<long double>(e) / largest;
+        const long double step = 40.0L * y;
+        const long double slack = 1e-12L;
+        if (ratio <= 1.0L) {
+            const long double upper = std::pow(10.0L, -row / step);
+            const long double lower = std::pow(10.0L, -(row + 1) / step);
+            return row >= 0 && ratio > lower * (1 - slack) && ratio <= upper * (1 + slack);
+        }
+        const long double lower = std::pow(10.0L, -row / step);
+        const long double upper = std::pow(10.0L, (-row + 1) / step);
+        return row <= 0 && ratio >= lower * (1 - slack) && ratio < upper * (1 + slack);
     };
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> decades(-40.0, 5.0);
-    const double specials[] = {0.0, -1.0, 1e-300, 5e-324, 1e300, HUGE_VAL, NAN};
     for (const int y : {1, 2, 512}) {
         for (const double largest : {1.0, 3.7e15, 1e-3, 1e-290}) {
             gc::ResponseArray r{};
             for (size_t i = 0; i < r.size(); ++i)
                 r[i] = largest * std::pow(10.0, decades(rng));
-            // Entries exactly on row boundaries, and ones that are not ordinary numbers.
+            // Entries on the row bounds themselves: there the documented step, the double
+            // quotient's logarithm truncated, decides between the two rows it lies between.
             for (size_t k = 0; k < 40; ++k)
                 r[k] = largest * std::pow(10.0, -static_cast<double>(k) / (40.0 * y));
-            for (size_t k = 0; k < std::size(specials); ++k)
-                r[40 + k] = specials[k];
             r[50] = largest;
             const std::vector<int32_t> rows = gc::CurveRows(r, largest, y);
-            for (size_t i = 0; i < r.size(); ++i)
-                ASSERT_EQ(rows[i], documented(r[i], largest, y))
-                    << "entry " << r[i] << " largest " << largest << " y " << y;
+            for (size_t i = 0; i < r.size(); ++i) {
+                SCOPED_TRACE(::testing::Message()
+                             << "entry " << r[i] << " largest " << largest << " y " << y);
+                if (i < 40) {
+                    const int32_t k = static_cast<int32_t>(i);
+                    ASSERT_TRUE(rows[i] == k || rows[i] == k - 1) << rows[i];
+                    ASSERT_EQ(rows[i], -static_cast<int32_t>(std::log10(r[i] / largest) * 40 * y));
+                } else if (!(r[i] / largest > 0)) {
+                    ASSERT_EQ(rows[i], kLow); // the quotient underflows: 1e-330 of 1e-290
+                } else {
+                    ASSERT_TRUE(holdsRow(r[i], largest, y, rows[i])) << rows[i];
+                }
+            }
         }
     }
 }

@@ -417,6 +417,8 @@ TEST(ComputeRegisters, HostileSettings) {
             fl.PfirTaps.fill(kMax);
         }
         std::memset(f.s.NameOfPFIR[0].data(), 'x', f.s.NameOfPFIR[0].size()); // no terminator
+        f.s.MaskChan4x = 0b1010;                                              // B and D
+        f.s.MaskChan2x = 0b01;                                                // pair A/B
         const RegisterResult r = f.Run();
         ASSERT_TRUE(r.ok);
         DecimationTotals t{};
@@ -425,7 +427,7 @@ TEST(ComputeRegisters, HostileSettings) {
         EXPECT_EQ(st.pfirName[0].back(), '\0');
         const bool split = c.mode == ModeSplitIQ || c.mode == ModeDoubleRate;
         EXPECT_EQ(st.splitiq, split ? 1 : 0); // unknown modes are worked as Full rate
-        EXPECT_EQ(r.channelMask, split ? f.s.MaskChan2x : f.s.MaskChan4x);
+        EXPECT_EQ(r.channelMask, split ? 0b01 : 0b1010);
         EXPECT_EQ(st.ch[0].fir_cmplx, split ? 0 : 1);
         EXPECT_LE(st.ch[0].acc_cnt, 15);
         EXPECT_LE(st.ch[0].coef_modc, 15);

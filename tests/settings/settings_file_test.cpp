@@ -69,7 +69,25 @@ TEST_F(SettingsFileTest, RoundTripOfANonDefaultModel) {
 
     DdcSettings r;
     ASSERT_TRUE(ReadSettingsFile(r, p));
-    EXPECT_EQ(FormatSettingsFile(r, 0), FormatSettingsFile(s, 0));
+    // Every value set above comes back as it was set: a writer that rounded a real, cut a
+    // field or dropped a channel would show here.
+    EXPECT_EQ(r.FullDebug, 579);
+    EXPECT_EQ(r.SystemClock, 61440000);
+    EXPECT_EQ(r.ModeOfInput, ModeDoubleRate);
+    EXPECT_EQ(r.MaskChan2x, 2);
+    EXPECT_EQ(r.CicM2Dec, (IntPerChannel{6, 8, 10, 12}));
+    EXPECT_EQ(r.FirDec, (IntPerChannel{2, 3, 4, 8}));
+    EXPECT_EQ(r.InpADC, (IntPerChannel{1, 0, 3, 2}));
+    EXPECT_EQ(r.FreqNCO, (IntPerChannel{-5000000, 1, 0, 2147483647}));
+    EXPECT_EQ(r.Gain, (RealPerChannel{1.5f, 127.9f, -3.25f, 0.125f}));
+    EXPECT_EQ(r.PhaseNCO, (RealPerChannel{0.5f, 1.0f, 3.141593f, -1.0f}));
+    EXPECT_EQ(r.sync_mode, 9);
+    EXPECT_EQ(r.coef_sync, (IntPerChannel{1, 2, 3, 4}));
+    EXPECT_EQ(r.Deviation, -7);
+    EXPECT_EQ(r.scaleFir, 0.25f);
+    // What was left at its default stays there.
+    EXPECT_EQ(r.sck_sync, (IntPerChannel{2, 2, 2, 2}));
+    EXPECT_EQ(r.PfirFileName(0), "cdma.taps");
     EXPECT_EQ(r.CicDec, (IntPerChannel{6, 8, 10, 12})); // taken from the Double rate store
     EXPECT_EQ(r.CicDecMin, 2);
     EXPECT_EQ(r.CicDecStep, 2);

@@ -10,6 +10,7 @@
 #include "ui/GForm.h"
 #include "ui/ModelWindow.h"
 #include "ui/Windows.h"
+#include "ui/support/ExpectedSettings.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
 
@@ -21,6 +22,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -29,6 +31,7 @@
 namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::test;
+using gc::ui::test::ExpectedSettings;
 using gc::ui::test::Named;
 using gc::ui::test::ScriptedDialogs;
 
@@ -108,10 +111,29 @@ void LiveThrough(const Damaged& file, int moduleType) {
                 modes->setCurrentIndex(m);
         if (auto* b = Named<QAbstractButton>(&form, QStringLiteral("CIC Фильтр: +1"))) b->click();
         QCoreApplication::processEvents();
+        // Until shutdown the file holds a stand-in, so a shutdown that saves nothing shows.
+        ASSERT_TRUE(WriteWholeFile(dir / "CONFIGS" / "std.lab", "not saved\r\n"));
         form.close();
     }
+    const std::string saved = ReadWholeFile(dir / "CONFIGS" / "std.lab");
+    ASSERT_NE(saved, "not saved\r\n") << "shutdown wrote nothing";
     DdcSettings back;
-    EXPECT_TRUE(ReadSettingsFile(back, dir / "CONFIGS" / "std.lab"));
+    ASSERT_TRUE(ReadSettingsFile(back, dir / "CONFIGS" / "std.lab"));
+    // What reads back is the model the windows left, but for lines longer than the reader's
+    // pieces (a real of 39 digits), which it cuts, and lines with a real that is not finite
+    // ("inf", "nan"), which it does not take as numbers.
+    std::set<std::string> unread;
+    std::istringstream lines(saved);
+    for (std::string line; std::getline(lines, line);)
+        if (line.size() > kSettingsPiece + 1 || line.find("inf") != std::string::npos ||
+            line.find("nan") != std::string::npos)
+            unread.insert(line.substr(0, line.find_first_of(" :")));
+    for (const std::string& d :
+         ExpectedSettings::Differences(ws.settings, back, true, "read back")) {
+        const std::string key = d.substr(0, d.find_first_of("[:"));
+        if (key == "CurrentChannel" || unread.count(key) != 0) continue;
+        ADD_FAILURE() << d;
+    }
 }
 
 } // namespace

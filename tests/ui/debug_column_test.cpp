@@ -16,11 +16,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace gc;
@@ -76,6 +79,44 @@ class DebugColumnTest : public ::testing::Test {
     std::string toolOutput_;
 };
 
+// Every button that picks a file asks in its own folder with its own filter; cancelled, each
+// leaves the folders as they were.
+TEST_F(DebugColumnTest, EachFileButtonAsksInItsFolderWithItsFilter) {
+    fs::create_directory(dir_ / "FDFDP");
+    struct Case {
+        const char* button;
+        const char* kind;
+        const char* folder;
+        const char* filter; // and the default extension of a save
+    } const cases[] = {
+        {"gc101->prg", "open", "Appl", "cmd5016 (*.gc101)"},
+        {"WriteFilter", "save", "FILTERS", "GC5016Taps (*.taps)|taps"},
+        {"Read *tbl", "open", "FILTERS", "GraychipTbl (*.tbl)"},
+        {"DFDP->Filter", "open", "FDFDP", "DFDPFilters (*.flt)"},
+    };
+    const auto listing = [this] {
+        std::vector<fs::path> files;
+        for (const auto& e : fs::recursive_directory_iterator(dir_))
+            files.push_back(e.path());
+        std::sort(files.begin(), files.end());
+        return files;
+    };
+    const std::vector<fs::path> before = listing();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        dialogs_.answers.push_back(QString()); // cancelled
+        Click(QString::fromUtf8(c.button));
+        ASSERT_FALSE(dialogs_.asked.isEmpty());
+        EXPECT_EQ(dialogs_.asked.back(),
+                  QStringLiteral("%1|%2|%3|%4")
+                      .arg(QString::fromLatin1(c.kind), QString::fromUtf8(c.button),
+                           QString::fromStdString((dir_ / c.folder).string()),
+                           QString::fromLatin1(c.filter)));
+        EXPECT_EQ(listing(), before);
+    }
+    EXPECT_TRUE(dialogs_.errors.isEmpty());
+}
+
 TEST_F(DebugColumnTest, WritePrgWithAnAgreeingToolShowsZeroCountsAndWritesStdPrg) {
     InstallTool();
     Click(QStringLiteral("Write *.prg"));
@@ -117,8 +158,6 @@ TEST_F(DebugColumnTest, Gc101ConversionRefusesAnUnreadableFileAndKeepsTheProgram
         << "write 2 81\r\nwrite 12 abcd\r\n";
     dialogs_.answers.push_back(QString::fromStdString((dir_ / "Appl" / "demo.gc101").string()));
     Click(QStringLiteral("gc101->prg"));
-    EXPECT_EQ(dialogs_.asked.back(), QStringLiteral("open|gc101->prg|%1|cmd5016 (*.gc101)")
-                                         .arg(QString::fromStdString((dir_ / "Appl").string())));
     const std::string program = ReadWholeFile(dir_ / "CONFIGS" / "demo.prg");
     EXPECT_TRUE(program.ends_with("0x81    0x12   0xabcd\r\n"));
     EXPECT_TRUE(dialogs_.errors.isEmpty());
@@ -170,13 +209,24 @@ TEST_F(DebugColumnTest, WriteFilterWritesTheChirpAndShowsItsSums) {
     dialogs_.answers.push_back(
         QString::fromStdString((dir_ / "FILTERS" / "ch_chirp.taps").string()));
     Click(QStringLiteral("WriteFilter"));
-    EXPECT_EQ(dialogs_.asked.back(), QStringLiteral("save|WriteFilter|%1|GC5016Taps (*.taps)|taps")
-                                         .arg(QString::fromStdString((dir_ / "FILTERS").string())));
-    EXPECT_TRUE(fs::exists(dir_ / "FILTERS" / "_I_chirp.taps"));
-    EXPECT_TRUE(fs::exists(dir_ / "FILTERS" / "_Q_chirp.taps"));
-    EXPECT_FALSE(Find<QLineEdit>(&form(), QStringLiteral("II"))->text().isEmpty());
-    EXPECT_TRUE(
-        Find<QLineEdit>(&form(), QStringLiteral("II"))->text().endsWith(QStringLiteral(".000")));
+    // The rising chirp worked out by hand for N = 16 at the channel's 12.5 MHz output rate and
+    // the 1 MHz deviation, window off: k1 = -2 pi 0.5 MHz / 12.5 MHz, k2 = 4 pi 0.5 MHz /
+    // (15 x 12.5 MHz), taps truncate(15000 cos(n^2 k2 / 2 + n k1)) and likewise with sin; the
+    // sums are kept in 32-bit floats (so 2327773850 shows as 2327773952).
+    EXPECT_EQ(ReadWholeFile(dir_ / "FILTERS" / "_I_chirp.taps"),
+              " 15000\r\n 14589\r\n 13599\r\n 12352\r\n 11105\r\n 10036\r\n 9267\r\n 8867\r\n"
+              " 8867\r\n 9267\r\n 10036\r\n 11105\r\n 12352\r\n 13599\r\n 14589\r\n 15000\r\n");
+    EXPECT_EQ(ReadWholeFile(dir_ / "FILTERS" / "_Q_chirp.taps"),
+              " 0\r\n -3486\r\n -6329\r\n -8509\r\n -10083\r\n -11147\r\n -11794\r\n -12098\r\n"
+              " -12098\r\n -11794\r\n -11147\r\n -10083\r\n -8509\r\n -6329\r\n -3486\r\n 0\r\n");
+    const std::pair<const char*, const char*> sums[] = {{"II", "2327773952.000"},
+                                                        {"QQ", "1271988096.000"},
+                                                        {"I", "189630.000"},
+                                                        {"Q", "-126892.000"}};
+    for (const auto& [field, text] : sums)
+        EXPECT_EQ(Find<QLineEdit>(&form(), QString::fromLatin1(field))->text(),
+                  QString::fromLatin1(text))
+            << field;
 }
 
 TEST_F(DebugColumnTest, TableWrittenAndReadBackRestoresTheNcoAndADamagedOneChangesNothing) {
@@ -190,8 +240,6 @@ TEST_F(DebugColumnTest, TableWrittenAndReadBackRestoresTheNcoAndADamagedOneChang
 
     dialogs_.answers.push_back(QString::fromStdString((dir_ / "exper.tbl").string()));
     Click(QStringLiteral("Read *tbl"));
-    EXPECT_EQ(dialogs_.asked.back(), QStringLiteral("open|Read *tbl|%1|GraychipTbl (*.tbl)")
-                                         .arg(QString::fromStdString((dir_ / "FILTERS").string())));
     EXPECT_EQ(nco->text(), before); // the window shows what the table brought back
     EXPECT_EQ(ws_.settings.FreqNCO[0], before.toInt());
     EXPECT_TRUE(dialogs_.errors.isEmpty());
@@ -242,8 +290,6 @@ TEST_F(DebugColumnTest, DfdpToFilterWritesTheCoefficientFileAndLeavesTheChannels
     Click(QStringLiteral("DFDP->Filter")); // cancelled: nothing written
     EXPECT_FALSE(fs::exists(dir_ / "FILTERS" / "lowpass.taps"));
     Click(QStringLiteral("DFDP->Filter"));
-    EXPECT_EQ(dialogs_.asked.back(), QStringLiteral("open|DFDP->Filter|%1|DFDPFilters (*.flt)")
-                                         .arg(QString::fromStdString((dir_ / "FDFDP").string())));
     // 40000 kept to 16 bits: 40000 - 65536.
     EXPECT_EQ(ReadWholeFile(dir_ / "FILTERS" / "lowpass.taps"), " 5\r\n -6\r\n -25536\r\n");
     EXPECT_EQ(Panel(QStringLiteral("PFIR Фильтр: имя файла"))->text(),

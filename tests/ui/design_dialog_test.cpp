@@ -158,18 +158,21 @@ TEST_F(DesignDialogTest, OpensWithTheChannelsDefaultsAndShowsTheDesignersFigures
     Type("Расчёт: полоса пропускания, Гц", N("4000000"));
     Type("Расчёт: подавление, дБ", N("70"));
     Calculate();
-    PfirDesignGoal goal;
-    goal.PassbandHz = 4000000;
-    goal.StopbandHz = 6250000;
-    goal.StopbandAttenuationDb = 70;
-    const PfirDesignResult r = DesignPfir(ws_.settings, 0, goal);
-    ASSERT_TRUE(r.ok());
-    EXPECT_EQ(Text("Расчёт: длина фильтра"), QString::number(r.length));
+    // Full rate, CIC 4 x PFIR 2: blocks of 32 taps, two of them, so a symmetric design runs
+    // unpadded at 63, 64, 127 or 128 taps; the length shown is the number of taps designed, and
+    // the taps mirror each other.
+    const std::vector<int16_t>& taps = Dialog().Result().taps;
+    const int length = static_cast<int>(taps.size());
+    EXPECT_TRUE(length == 63 || length == 64 || length == 127 || length == 128) << length;
+    EXPECT_EQ(Text("Расчёт: длина фильтра"), QString::number(length));
+    EXPECT_TRUE(std::equal(taps.begin(), taps.end(), taps.rbegin()));
     EXPECT_EQ(Text("Расчёт: симметрия"), N("симметричный"));
+    // 127 and 128 are the longest the channel runs; a shorter one leaves room for more.
+    EXPECT_EQ(Text("Расчёт: цвет"),
+              length >= 127 ? N("наибольшая длина") : N("возможна большая длина"));
     // The figures shown against the taps measured here on a dense grid: the CIC of 4 stages of
     // five at 100 MHz, |sin(4 pi f/Fs) / (4 sin(pi f/Fs))|^5, times the taps at 25 MHz, relative
     // to DC, over 0 .. 4 MHz and 6.25 .. 12.5 MHz.
-    const std::vector<int16_t>& taps = Dialog().Result().taps;
     const auto gain = [&taps](double hz) {
         const long double x = 3.141592653589793238462643383279502884L * hz / 1e8L;
         long double re = 0, im = 0;
@@ -199,9 +202,7 @@ TEST_F(DesignDialogTest, OpensWithTheChannelsDefaultsAndShowsTheDesignersFigures
     EXPECT_NEAR(atten.toDouble(), -stop, 0.02);
     EXPECT_LE(atten.toDouble(), -stop + 0.005);
     EXPECT_GE(-stop, 70.0); // and it meets what was asked
-    EXPECT_FALSE(Text("Расчёт: цвет").isEmpty());
     EXPECT_EQ(Text("Расчёт: сообщение"), QString());
-    EXPECT_EQ(Dialog().Result().taps, r.taps);
     EXPECT_TRUE(SaveEnabled());
     EXPECT_EQ(Dialog().Plot()->Preview().designed.size(), 512u);
     EXPECT_EQ(Dialog().Plot()->Preview().ideal.size(), 512u);
@@ -212,12 +213,21 @@ TEST_F(DesignDialogTest, AGoalNotMetOrBadFieldLeavesNothingToSave) {
     struct Case {
         std::vector<std::pair<const char*, const char*>> typed; // field, text
         const char* error; // the error box, or nullptr when the designer answers in the panel
+        const char* message = ""; // how the designer's answer in the panel begins
     };
     const Case cases[] = {
+        // unreachable
         {{{"Расчёт: неравномерность, дБ", "0.001"}, {"Расчёт: подавление, дБ", "120"}},
-         nullptr},                                                    // unreachable
-        {{{"Расчёт: полоса задерживания, Гц", "13000000"}}, nullptr}, // beyond the PFIR's band
-        {{{"Расчёт: длина", "50"}}, nullptr},                         // no length the channel runs
+         nullptr,
+         "the requirement cannot be met: at "},
+        // beyond the PFIR's band: half of 100 MHz / 4
+        {{{"Расчёт: полоса задерживания, Гц", "13000000"}},
+         nullptr,
+         "the stopband edge must lie below half the PFIR's input rate, 12500000 Hz"},
+        // no length the channel runs: blocks of 32 taps, two of them, symmetric
+        {{{"Расчёт: длина", "50"}},
+         nullptr,
+         "the channel runs a designed filter unchanged only at 63 64 127 128 taps, not 50"},
         {{{"Расчёт: полоса пропускания, Гц", "abc"}}, "'abc' is not a valid floating point value"},
         {{{"Расчёт: длина", "12x"}}, "'12x' is not a valid integer value"},
     };
@@ -243,8 +253,8 @@ TEST_F(DesignDialogTest, AGoalNotMetOrBadFieldLeavesNothingToSave) {
         } else {
             EXPECT_EQ(dialogs_.errors.size(), errorsBefore);
             EXPECT_FALSE(SaveEnabled());
-            EXPECT_FALSE(Text("Расчёт: сообщение").isEmpty());
-            EXPECT_EQ(Text("Расчёт: сообщение"), QString::fromStdString(Dialog().Result().message));
+            EXPECT_TRUE(Text("Расчёт: сообщение").startsWith(N(c.message)))
+                << Text("Расчёт: сообщение").toStdString();
         }
     }
 }
@@ -370,9 +380,7 @@ TEST_F(DesignDialogTest, WorksOffTheWindowsThreadAndShowsOnlyTheLastRequest) {
     PlanTheExample();
     WaitWorkersDone();
     EXPECT_FALSE(Dialog().Busy());
-    EXPECT_EQ(
-        Table()->rowCount(),
-        static_cast<int>(PlanChannel(ws_.settings, ws_.moduleType, 0, Example()).plans.size()));
+    EXPECT_EQ(Table()->rowCount(), 10); // the ten splits of 8
     EXPECT_EQ(Dialog().Result().taps, newer.taps);
 }
 
@@ -430,19 +438,26 @@ TEST_F(DesignDialogTest, ListsThePlansBestFirstAndPreviewsTheFoldingBands) {
     EXPECT_TRUE(Dialog().PlanPlot()->isVisibleTo(&Dialog()));
     EXPECT_FALSE(Dialog().Plot()->isVisibleTo(&Dialog()));
 
-    const PlanList expected = PlanChannel(ws_.settings, ws_.moduleType, 0, Example());
-    ASSERT_TRUE(expected.anyMeets());
-    ASSERT_EQ(Table()->rowCount(), static_cast<int>(expected.plans.size()));
+    // N = 100 MHz / 12.5 MHz = 8. The splits of 8 this module runs, all three modes reaching
+    // their minimum totals (8, 4, 8): CicDec from 2 in Full rate, from 1 in SplitIQ, from 2 in
+    // steps of 2 in Double rate, with FirDec up to 8.
+    std::vector<QString> splits;
+    for (int row = 0; row < Table()->rowCount(); ++row)
+        splits.push_back(Cell(row, 0) + "/" + Cell(row, 1) + "/" + Cell(row, 2));
+    std::sort(splits.begin(), splits.end());
+    const std::vector<QString> byHand{
+        "Double rate/2/4", "Double rate/4/2", "Double rate/8/1", "Full rate/2/4", "Full rate/4/2",
+        "Full rate/8/1",   "SplitIQ/1/8",     "SplitIQ/2/4",     "SplitIQ/4/2",   "SplitIQ/8/1"};
+    ASSERT_EQ(splits, byHand);
+    int meeting = 0;
+    for (int row = 0; row < Table()->rowCount(); ++row)
+        meeting += Cell(row, 7) == N("выполняет");
     EXPECT_EQ(Control(N("Подбор: сообщение"))->text(),
-              N("N = 8, канал A: планов %1, выполняют требования %2")
-                  .arg(expected.plans.size())
-                  .arg(std::count_if(expected.plans.begin(), expected.plans.end(),
-                                     [](const ChannelPlan& p) { return p.meets; })));
-    const ChannelPlan& best = expected.plans.front();
-    EXPECT_EQ(Cell(0, 2), QString::number(best.split.firDec));
-    EXPECT_EQ(Cell(0, 3), QString::number(best.design.length));
-    EXPECT_EQ(Cell(0, 5), QString::number(best.figures.stopbandAttenuationDb, 'f', 1));
+              N("N = 8, канал A: планов 10, выполняют требования %1").arg(meeting));
+    // The best plan meets: at least the 80 dB asked for, with a length its row shows.
     EXPECT_EQ(Cell(0, 7), N("выполняет"));
+    EXPECT_GE(Cell(0, 5).toDouble(), 80.0) << Cell(0, 5).toStdString();
+    EXPECT_GT(Cell(0, 3).toInt(), 0) << Cell(0, 3).toStdString();
 
     const int r2 = RowOf("Full rate", 2), r4 = RowOf("Full rate", 4), r8 = RowOf("Full rate", 8);
     ASSERT_GE(r2, 0);
@@ -488,7 +503,7 @@ TEST_F(DesignDialogTest, ListsThePlansBestFirstAndPreviewsTheFoldingBands) {
     Control<QComboBox>(N("Подбор: задание выхода"))->setCurrentIndex(1);
     EXPECT_EQ(Control(N("Подбор: частота или децимация"))->text(), N("8"));
     FindPlans();
-    EXPECT_EQ(Table()->rowCount(), static_cast<int>(expected.plans.size()));
+    EXPECT_EQ(Table()->rowCount(), 10);
     Control<QComboBox>(N("Подбор: задание выхода"))->setCurrentIndex(0);
     Type("Подбор: частота или децимация", N("30000000"));
     FindPlans();
@@ -514,6 +529,8 @@ TEST_F(DesignDialogTest, ApplySetsThePlanAsTheMainWindowsEditsWould) {
     ASSERT_EQ(plan.split.firDec, 8);
     const std::string file = PlanFileName(plan);
 
+    const int shownLength = Cell(row, 3).toInt();
+    ASSERT_GT(shownLength, 0);
     Click(&Dialog(), N("Подбор: Применить"));
     EXPECT_TRUE(dialogs_.errors.isEmpty());
     const DdcSettings& s = ws_.settings;
@@ -526,7 +543,7 @@ TEST_F(DesignDialogTest, ApplySetsThePlanAsTheMainWindowsEditsWould) {
     EXPECT_EQ(s.PfirFileName(0), file);
     EXPECT_EQ(s.PfirFileName(2), "flat.taps");
     ASSERT_TRUE(fs::exists(dir_ / "FILTERS" / file));
-    EXPECT_EQ(ws_.filters[0].FileTapCount, plan.design.length);
+    EXPECT_EQ(ws_.filters[0].FileTapCount, shownLength); // the length the row showed
     QWidget* main = &windows_->gform();
     EXPECT_EQ(Control<QComboBox>(N("Режим"), main)->currentText(), N("SplitIQ"));
     EXPECT_EQ(Control(N("CIC Фильтр: Децимация"), main)->text(), N("1"));

@@ -223,12 +223,23 @@ TEST_F(GFormTest, PairedModesEnableChannelsInPairs) {
 TEST_F(GFormTest, FieldsAreCommittedWithTheirFormatsAndTheGainCap) {
     WriteStdLab();
     Start();
-    Type(QStringLiteral("Выходные параметры: Усиление"), QStringLiteral("127.95"));
-    EXPECT_EQ(Text(QStringLiteral("Выходные параметры: Усиление")), QStringLiteral("127.90"));
-    Type(QStringLiteral("NCO: Фаза"), QStringLiteral("1.23456"));
-    EXPECT_EQ(Text(QStringLiteral("NCO: Фаза")), QStringLiteral("1.235"));
-    Type(QStringLiteral("NCO: Частота"), QStringLiteral("12345678"));
-    EXPECT_EQ(Text(QStringLiteral("NCO: Частота, кГц")), QStringLiteral("12345.678 кГц"));
+    // Typed text, and the text the window then shows in that field or the one beside it.
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* shownIn;
+        const char* shown;
+    } const cases[] = {
+        {"Выходные параметры: Усиление", "127.95", "Выходные параметры: Усиление", "127.90"},
+        {"NCO: Фаза", "1.23456", "NCO: Фаза", "1.235"},
+        {"NCO: Частота", "12345678", "NCO: Частота, кГц", "12345.678 кГц"},
+    };
+    for (const Case& c : cases) {
+        Type(QString::fromUtf8(c.field), QString::fromUtf8(c.typed));
+        EXPECT_EQ(Text(QString::fromUtf8(c.shownIn)), QString::fromUtf8(c.shown)) << c.typed;
+    }
+    EXPECT_EQ(ws_.settings.Gain[0], 127.9f);
+    EXPECT_EQ(ws_.settings.PhaseNCO[0], 1.23456f); // the model keeps what was typed
     Click(QStringLiteral("Канал: B"));
     Click(QStringLiteral("АЦП: 1"));
     EXPECT_EQ(ws_.settings.InpADC[1], 1);

@@ -74,22 +74,30 @@ double CicGain(int r, double hz) {
     const long double x = 3.141592653589793238462643383279502884L * hz / 1e8L;
     return static_cast<double>(std::pow(std::fabs(std::sin(r * x) / std::sin(x)), 5));
 }
-double PfirGain(const ChannelFilter& filter, int r, double hz) {
+// The taps of a symmetric filter of n taps: 100, 137, 174, ... up to the middle and back.
+std::vector<int> FileTaps(int n) {
+    std::vector<int> taps;
+    for (int i = 0; i < n; ++i)
+        taps.push_back(100 + std::min(i, n - 1 - i) * 37);
+    return taps;
+}
+// The same taps, one per line as coefficient files hold them.
+std::string SymmetricTaps(int n) {
+    std::string text;
+    for (const int tap : FileTaps(n))
+        text += " " + std::to_string(tap) + "\r\n";
+    return text;
+}
+// The file's taps at Fs/R. The channel pads them with zeros on both sides to a length it runs,
+// which delays them and leaves the magnitude as it is.
+double PfirGain(const std::vector<int>& taps, int r, double hz) {
     const long double x = 3.141592653589793238462643383279502884L * hz / 1e8L;
     long double re = 0, im = 0;
-    for (int k = 0; k < filter.summary.usedLength; ++k) {
-        re += filter.PfirTaps[static_cast<size_t>(k)] * std::cos(2.0L * r * x * k);
-        im -= filter.PfirTaps[static_cast<size_t>(k)] * std::sin(2.0L * r * x * k);
+    for (size_t k = 0; k < taps.size(); ++k) {
+        re += taps[k] * std::cos(2.0L * r * x * static_cast<long double>(k));
+        im -= taps[k] * std::sin(2.0L * r * x * static_cast<long double>(k));
     }
     return static_cast<double>(std::hypot(re, im));
-}
-
-// Taps of a symmetric filter of n taps, one per line as coefficient files hold them.
-std::string SymmetricTaps(int n, int scale = 100) {
-    std::string text;
-    for (int i = 0; i < n; ++i)
-        text += " " + std::to_string(scale + std::min(i, n - 1 - i) * 37) + "\r\n";
-    return text;
 }
 
 class PlotsTest : public ::testing::Test {
@@ -121,33 +129,61 @@ TEST_F(PlotsTest, MainPlotAtTheStretchLimits) {
     EXPECT_EQ(plot->DenominatorText(0), "8");
     EXPECT_EQ(plot->FrequencyLabelText(3), "50.000");
 
-    Click(&panel, "АЧХ канала: z max");
-    EXPECT_EQ(Text(&panel, "АЧХ канала: z"), "4096");
-    const std::vector<QString> denominators{"32768", "16384", "32768", "8192"};
-    for (int k = 0; k < 4; ++k)
-        EXPECT_EQ(plot->DenominatorText(k), denominators[static_cast<size_t>(k)]) << k;
-    EXPECT_EQ(plot->FrequencyLabelText(0), "0.003");
-    // A change of z recomputes the response with it.
-    EXPECT_EQ(panel.Responses().channel,
-              ChannelResponse(ws_.settings, ws_.filters[0], 0, 4096).channel);
-    Click(&panel, "АЧХ канала: z *2");
-    EXPECT_EQ(Text(&panel, "АЧХ канала: z"), "4096");
-    Click(&panel, "АЧХ канала: z /2");
-    EXPECT_EQ(Text(&panel, "АЧХ канала: z"), "2048");
-    Click(&panel, "АЧХ канала: z =1");
-    EXPECT_EQ(plot->DenominatorText(3), "2");
+    // Each stretch button, the stretch it leaves, and the labels that show it: denominators
+    // 8z, 4z, 8z, 2z over the grid lines, their MHz under them, dB labels of -20/y a line.
+    enum Labels { Denominators, Frequencies, Levels };
+    struct Step {
+        const char* button;
+        const char* stretch; // the panel of the stretch the button changes
+        const char* shown;
+        Labels labels;
+        std::vector<QString> expected; // labels 0, 1, ...
+    };
+    const Step steps[] = {
+        {"z max", "z", "4096", Denominators, {"32768", "16384", "32768", "8192"}},
+        {"z *2", "z", "4096", Frequencies, {"0.003", "0.006", "0.009", "0.012"}},
+        {"z /2", "z", "2048", Denominators, {"16384", "8192", "16384", "4096"}},
+        {"z =1", "z", "1", Denominators, {"8", "4", "8", "2"}},
+        {"z =1", "z", "1", Frequencies, {"12.500", "25.000", "37.500", "50.000"}},
+        {"y *2", "y", "2", Levels, {"0", "-10.0", "-20.0", "-30.0", "-40.0", "-50.0", "-60.0"}},
+        {"y max", "y", "512", Levels, {"0", {}, "-0.1", "-0.1", "-0.2", "-0.2", "-0.2"}},
+        {"y *2", "y", "512", Levels, {"0", {}, "-0.1", "-0.1", "-0.2", "-0.2", "-0.2"}},
+        {"y /2", "y", "256", Levels, {"0", "-0.1", "-0.2", "-0.2", "-0.3", "-0.4", "-0.5"}},
+        {"y =1", "y", "1", Levels, {"0", "-20.0", "-40.0", "-60.0", "-80.0", "-100.0", "-120.0"}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.button);
+        Click(&panel, QStringLiteral("АЧХ канала: ") + QString::fromLatin1(step.button));
+        EXPECT_EQ(Text(&panel, QStringLiteral("АЧХ канала: ") + QString::fromLatin1(step.stretch)),
+                  QString::fromLatin1(step.shown));
+        for (size_t k = 0; k < step.expected.size(); ++k) {
+            // -20/512 dB rounds to a zero whose sign the format leaves open: not held.
+            if (step.expected[k].isNull()) continue;
+            const int i = static_cast<int>(k);
+            const QString label = step.labels == Denominators  ? plot->DenominatorText(i)
+                                  : step.labels == Frequencies ? plot->FrequencyLabelText(i)
+                                                               : plot->LevelLabelText(i);
+            EXPECT_EQ(label, step.expected[k]) << k;
+        }
+    }
+}
 
-    Click(&panel, "АЧХ канала: y *2");
-    EXPECT_EQ(Text(&panel, "АЧХ канала: y"), "2");
-    const std::vector<QString> levels{"0", "-10.0", "-20.0", "-30.0", "-40.0", "-50.0", "-60.0"};
-    for (int k = 0; k < 7; ++k)
-        EXPECT_EQ(plot->LevelLabelText(k), levels[static_cast<size_t>(k)]) << k;
-    Click(&panel, "АЧХ канала: y max");
-    EXPECT_EQ(Text(&panel, "АЧХ канала: y"), "512");
-    Click(&panel, "АЧХ канала: y *2");
-    EXPECT_EQ(Text(&panel, "АЧХ канала: y"), "512");
-    Click(&panel, "АЧХ канала: y =1");
-    EXPECT_EQ(plot->LevelLabelText(6), "-120.0");
+// A change of z recomputes the response with it: at z = 4096 point i lies at i x 50 MHz / 1M,
+// and each entry is the CIC of 4 times the file's taps at 25 MHz, unnormalised.
+TEST_F(PlotsTest, MainPlotStretchRecomputesTheResponse) {
+    Load(0, SymmetricTaps(32));
+    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    panel.RefreshMainPlot();
+    Click(&panel, "АЧХ канала: z max");
+    const ResponseArray& channel = panel.Responses().channel;
+    for (int i = 1; i < 256; ++i) {
+        const double hz = i * 100e6 / (2.0 * 256 * 4096);
+        const double model = CicGain(4, hz) * PfirGain(FileTaps(32), 4, hz);
+        EXPECT_NEAR(channel[static_cast<size_t>(i)], model, 1e-9 * model) << i;
+    }
+    // Point 0 takes the CIC of point 1 and the PFIR at DC, the sum of the taps.
+    EXPECT_NEAR(channel[0], CicGain(4, 100e6 / (2.0 * 256 * 4096)) * 2 * (16 * 100 + 37 * 120),
+                1e-9 * channel[0]);
 }
 
 TEST_F(PlotsTest, MainPlotCursor) {
@@ -181,10 +217,8 @@ TEST_F(PlotsTest, MainPlotCursor) {
     EXPECT_EQ(Text(&panel, "АЧХ канала: частота"), "19531.250"); // 50 MHz * 100 / 256 in kHz
     // The level against the model, relative to the largest of the 256 points shown (point 0
     // takes the CIC of point 1, whose 0/0 it would be).
-    const auto gain = [this](double hz) {
-        return CicGain(4, hz) * PfirGain(ws_.filters[0], 4, hz);
-    };
-    double largest = CicGain(4, 50e6 / 256) * PfirGain(ws_.filters[0], 4, 0);
+    const auto gain = [this](double hz) { return CicGain(4, hz) * PfirGain(FileTaps(32), 4, hz); };
+    double largest = CicGain(4, 50e6 / 256) * PfirGain(FileTaps(32), 4, 0);
     for (int p = 1; p < 256; ++p)
         largest = std::max(largest, gain(p * 50e6 / 256));
     const QString level = Text(&panel, "АЧХ канала: уровень");
@@ -249,7 +283,7 @@ TEST_F(PlotsTest, CsvAndPngExportsReadBack) {
     // The levels against the model, relative to point 1, so the normalisation (and point 0,
     // which takes the CIC of point 1) stay out; at z = 2 point p lies at p x 50 MHz / 512.
     const auto modelDb = [this](double hz) {
-        return 20 * std::log10(CicGain(4, hz) * PfirGain(ws_.filters[1], 4, hz));
+        return 20 * std::log10(CicGain(4, hz) * PfirGain(FileTaps(48), 4, hz));
     };
     std::istringstream in(gc::test::ReadWholeFile(csv));
     std::string line;
@@ -327,11 +361,24 @@ TEST_F(PlotsTest, CicWindowNormalAndFoldedViews) {
     EXPECT_EQ(cic.Plot()->FrequencyLabelText(3), "12.500");
     EXPECT_EQ(v.bandEdgeX, -1);
     // One red curve per band in band order, odd bands reversed, all against band 0's largest.
-    const FoldedCicResponse folded = CicFoldedResponse(4);
+    // Band m, point i of a CIC of 4 is |sin(f pi/512) / sin(f pi/2048)|^5 at f = i + 256 m
+    // (point 0 copies point 1); the rows are 40 log10 of it over band 0's largest, point 1,
+    // truncated toward zero and counted downwards.
+    const auto bandEntry = [](int m, int i) {
+        const long double pi = 3.141592653589793238462643383279502884L;
+        const long double f = std::max(i, 1) + 256.0L * m;
+        return std::pow(std::fabs(std::sin(f * pi / 512) / std::sin(f * pi / 2048)), 5);
+    };
     ASSERT_EQ(v.curves.size(), 4u);
-    for (size_t m = 0; m < 4; ++m) {
-        EXPECT_TRUE(v.curves[m].red);
-        EXPECT_EQ(v.curves[m].y, CurveRows(folded.bands[m], folded.reference, 1)) << m;
+    for (int m = 0; m < 4; ++m) {
+        const auto& curve = v.curves[static_cast<size_t>(m)];
+        EXPECT_TRUE(curve.red);
+        ASSERT_EQ(curve.y.size(), 256u);
+        for (int x = 0; x < 256; ++x) {
+            const int i = m % 2 == 1 ? 255 - x : x;
+            const long double row = 40 * std::log10(bandEntry(m, i) / bandEntry(0, 1));
+            EXPECT_EQ(curve.y[static_cast<size_t>(x)], -static_cast<int32_t>(row)) << m << " " << x;
+        }
     }
     EXPECT_EQ(v.curves[0].y[0], 0);
     // Band 1 reversed: its null at the output rate folds onto point 0, where it is deepest.
@@ -401,9 +448,9 @@ TEST_F(PlotsTest, PfirTapsViewOfA64TapFilter) {
     EXPECT_EQ(columns.front(), 0);
     EXPECT_EQ(columns.back(), 63);
 
-    Mouse(area, QEvent::MouseButtonPress, Qt::RightButton, {31, 100});
-    EXPECT_EQ(Text(&pfir, "PFIR Фильтр: частота"), "31");
-    EXPECT_EQ(Text(&pfir, "PFIR Фильтр: уровень"), QString::number(ws_.filters[0].PfirTaps[31]));
+    Mouse(area, QEvent::MouseButtonPress, Qt::RightButton, {30, 100});
+    EXPECT_EQ(Text(&pfir, "PFIR Фильтр: частота"), "30");
+    EXPECT_EQ(Text(&pfir, "PFIR Фильтр: уровень"), "1210"); // 100 + 30 x 37: used as they are
     EXPECT_EQ(area->CursorY(), -1);
 
     Find<QCheckBox>(&pfir, "IR")->setChecked(false);

@@ -320,11 +320,18 @@ TEST_F(ActionsTest, HostileSettingsRunTheWholeChain) {
             EXPECT_EQ(LinesNotReadBack(ReadWholeFile(dir_ / "h.tbl"),
                                        FormatFieldTable(RegisterFieldTable(), table), kTablePiece),
                       std::vector<std::string>{});
+            // Every response entry is a number the plot can take the logarithm of: the CIC
+            // floors its nulls at 1e-20, the PFIR at 1e-300, so their product stays above 0.
             for (int c = 0; c < kChannels; ++c) {
                 const ResponseTable t = ComputeResponseTable(ws, c, 4096);
-                EXPECT_FALSE(std::isnan(t.channel[10]));
+                for (size_t i = 0; i < t.channel.size(); ++i) {
+                    ASSERT_TRUE(std::isfinite(t.freqHz[i])) << c << " " << i;
+                    ASSERT_TRUE(std::isfinite(t.cic[i]) && t.cic[i] >= 0.99e-20) << c << " " << i;
+                    ASSERT_TRUE(std::isfinite(t.pfir[i]) && t.pfir[i] >= 1e-300) << c << " " << i;
+                    ASSERT_TRUE(std::isfinite(t.channel[i]) && t.channel[i] > 0) << c << " " << i;
+                }
             }
-            DescribeFit(ws, 0);
+            EXPECT_EQ(DescribeFit(ws, 0).rfind("A N=", 0), 0u);
             ws.shiftControls.chirp = false;
         }
     }

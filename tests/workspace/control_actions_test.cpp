@@ -296,13 +296,15 @@ TEST_F(ControlActionsTest, RefreshFiguresComeInTheWindowsOrder) {
     EXPECT_FALSE(before.shiftRefused);
     EXPECT_EQ(ws_.store.cic_dec[1], 5); // the computation ran
     EXPECT_EQ(before.port, 2);          // Lorvane: ADC input 1 comes in on port CI
-    EXPECT_EQ(before.firShift, ws_.store.ch[1].fir_shift);
+    // The 64 file taps 100..131..100 sum to 7392, below 2^13: shifts 8 and 9 give gains 0.902
+    // and 1.805, and 0.902 lies nearer to 1, so shift 8 and a PFIR DC gain of 7392 / 8192.
+    EXPECT_EQ(before.firShift, 8);
+    EXPECT_EQ(ws_.store.ch[1].fir_shift, 8);
 
     const RefreshFigures after = RefreshChannelFigures(ws_, 1);
     EXPECT_EQ(after.cicGain, 0.762939453125f); // d = 5: 3125 / 4096
-    // 0.762939453125 x 0.5 (mixer) x PFIR DC gain x 2.
-    EXPECT_DOUBLE_EQ(after.overallGain,
-                     0.762939453125 * static_cast<double>(ws_.filters[1].summary.dcGain));
+    // 0.762939453125 x 0.5 (mixer) x 7392 / 8192 (PFIR DC gain) x 2 = 0.68843364715576171875.
+    EXPECT_DOUBLE_EQ(after.overallGain, 0.68843364715576171875);
 }
 
 } // namespace
