@@ -36,9 +36,10 @@ MessageWindow::MessageWindow(const QString& caption, int lineCount, bool darkRed
     }
 }
 
-void MessageWindow::SetLines(const std::vector<std::string>& lines) {
+void MessageWindow::SetMessage(const Message& message) {
+    const QStringList lines = CoreLines(message);
     for (size_t i = 0; i < labels_.size(); ++i)
-        labels_[i]->setText(i < lines.size() ? CoreText(lines[i]) : QString());
+        labels_[i]->setText(lines.value(qsizetype(i)));
     adjustSize();
 }
 
