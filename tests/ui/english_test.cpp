@@ -205,9 +205,10 @@ TEST(CoreTexts, EveryCodeShowsItsRussianLinesAndAnEnglishOneWithItsValues) {
         const QString shown = lines.join(QLatin1Char(' '));
         EXPECT_FALSE(shown.trimmed().isEmpty());
         EXPECT_FALSE(HasCyrillic(shown)) << shown.toStdString();
-        for (const std::string& value : c.message.values)
-            if (c.message.code != MessageCode::MinimumDecimation) // its value picks a line
-                EXPECT_TRUE(shown.contains(QString::fromStdString(value))) << shown.toStdString();
+        if (c.message.code == MessageCode::MinimumDecimation) continue; // its value picks a line
+        for (const std::string& value : c.message.values) {
+            EXPECT_TRUE(shown.contains(QString::fromStdString(value))) << shown.toStdString();
+        }
     }
     // The values sit where the translation puts them.
     EXPECT_EQ(ui::CoreText({MessageCode::TooManyTaps, {"600"}}),
