@@ -50,8 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto ws = NewWorkspace(static_cast<int>(size / 7 % 4));
     PickDecimations(ws->settings, size);
     const int channel = static_cast<int>(size % 4);
-    const gc::MessageLines errors = gc::LoadChannel(*ws, channel, taps, "FILTERS/in.taps");
-    if (errors.empty() != (n > 0)) Fail("load result disagrees with the reader");
+    const gc::Message error = gc::LoadChannel(*ws, channel, taps, "FILTERS/in.taps");
+    if (!error != (n > 0)) Fail("load result disagrees with the reader");
     RunChain(*ws, size);
     return 0;
 }

@@ -191,6 +191,18 @@
         <source>ошибка записи</source>
         <translation>write error</translation>
     </message>
+    <message>
+        <source>Имя файла коэффициентов %1 длиннее %2 байт</source>
+        <translation>The coefficient file name %1 is longer than %2 bytes</translation>
+    </message>
+    <message>
+        <source>План не удовлетворяет требованиям</source>
+        <translation>The plan does not meet the requirement</translation>
+    </message>
+    <message>
+        <source>Режим плана модулем не поддерживается</source>
+        <translation>The module does not offer the plan&apos;s mode</translation>
+    </message>
 </context>
 <context>
     <name>gc::ui::ChannelsPanel</name>

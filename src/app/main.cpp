@@ -22,34 +22,67 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <cstring>
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("gc5016cfg"));
-    QApplication::setApplicationVersion(QStringLiteral(GC_VERSION));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gc5016cfg")));
+namespace {
 
-    QCommandLineParser parser;
+struct Options {
+    QCommandLineOption workdir, module, lang;
+};
+
+Options AddOptions(QCommandLineParser& parser) {
     parser.setApplicationDescription(
         QStringLiteral("GC5016 configurator: settings (*.lab) and register program (*.prg) files"));
     parser.addHelpOption();
     parser.addVersionOption();
-    const QCommandLineOption workdir(QStringList{QStringLiteral("workdir")},
-                                     QStringLiteral("Working folder with CONFIGS/ and FILTERS/."),
-                                     QStringLiteral("DIR"), QDir::currentPath());
-    const QCommandLineOption module(
-        QStringList{QStringLiteral("module")},
-        QStringLiteral("Module type: 0 Lorvane, 1 Quessil, 2 Tamprex, 3 Dorvik."),
-        QStringLiteral("N"), QString::number(GC_MODULE_TYPE));
-    const QCommandLineOption lang(
-        QStringList{QStringLiteral("lang")},
-        QStringLiteral("Interface language: en or ru (default: the system's preferred language, "
-                       "Russian under the C locale)."),
-        QStringLiteral("LANG"));
-    parser.addOption(workdir);
-    parser.addOption(module);
-    parser.addOption(lang);
+    Options o{
+        QCommandLineOption(QStringList{QStringLiteral("workdir")},
+                           QStringLiteral("Working folder with CONFIGS/ and FILTERS/."),
+                           QStringLiteral("DIR"), QDir::currentPath()),
+        QCommandLineOption(
+            QStringList{QStringLiteral("module")},
+            QStringLiteral("Module type: 0 Lorvane, 1 Quessil, 2 Tamprex, 3 Dorvik."),
+            QStringLiteral("N"), QString::number(GC_MODULE_TYPE)),
+        QCommandLineOption(
+            QStringList{QStringLiteral("lang")},
+            QStringLiteral("Interface language: en or ru (default: the system's preferred "
+                           "language, Russian under the C locale)."),
+            QStringLiteral("LANG")),
+    };
+    parser.addOptions({o.workdir, o.module, o.lang});
+    return o;
+}
+
+// Whether the command line asks for the usage or the version, which need no window system.
+bool AsksForText(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        for (const char* word : {"--help", "-h", "-?", "--help-all", "--version", "-v"})
+            if (std::strcmp(argv[i], word) == 0) return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication::setApplicationName(QStringLiteral("gc5016cfg"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GC_VERSION));
+    QCommandLineParser parser;
+    const Options options = AddOptions(parser);
+    // QApplication loads the platform plugin as it starts and aborts without a display, so the
+    // usage and the version are answered from a plain core application before it: process()
+    // prints them and ends the program. (A "--help" that is only another option's value falls
+    // through to the window.)
+    if (AsksForText(argc, argv)) {
+        const QCoreApplication textOnly(argc, argv);
+        parser.process(textOnly);
+    }
+
+    QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gc5016cfg")));
     parser.process(app);
+    const QCommandLineOption& workdir = options.workdir;
+    const QCommandLineOption& module = options.module;
+    const QCommandLineOption& lang = options.lang;
 
     gc::ui::Language language = gc::ui::SystemLanguage(gc::ui::CurrentLocaleEnvironment());
     if (parser.isSet(lang)) {

@@ -107,16 +107,18 @@ bool TextPieceReader::Next(std::string& piece, size_t maxPiece) {
 
 namespace fs = std::filesystem;
 
-std::string WriteFailureReason(const fs::path& path) {
+Message WriteFailureReason(const fs::path& path) {
     const int saved = errno;
     std::error_code ec;
     const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
-    if (!fs::is_directory(folder, ec)) return "папка " + folder.string() + " не существует";
-    if (::access(folder.c_str(), W_OK) != 0) return "нет права записи в папку " + folder.string();
-    if (fs::is_directory(path, ec)) return path.string() + " — это папка";
+    if (!fs::is_directory(folder, ec)) return {MessageCode::FolderMissing, {folder.string()}};
+    if (::access(folder.c_str(), W_OK) != 0)
+        return {MessageCode::FolderNotWritable, {folder.string()}};
+    if (fs::is_directory(path, ec)) return {MessageCode::PathIsFolder, {path.string()}};
     if (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
-        return "файл " + path.string() + " защищён от записи";
-    return saved != 0 ? std::string(std::strerror(saved)) : std::string("ошибка записи");
+        return {MessageCode::FileWriteProtected, {path.string()}};
+    if (saved != 0) return {MessageCode::SystemReason, {std::strerror(saved)}};
+    return MessageCode::WriteFailed;
 }
 
 } // namespace gc

@@ -1,6 +1,8 @@
 // Text-file plumbing shared by every reader and writer of the configurator.
 #pragma once
 
+#include "base/Message.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,10 +23,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
 std::string StageFileBeside(const std::filesystem::path& path, std::string_view content);
 bool ReplaceWithStaged(const std::string& staged, const std::filesystem::path& path);
 
-// Why a file could not be written at `path`, in a short Russian sentence for an error box: the
-// folder is missing or closed to writing, the name is a folder or a write-protected file, or the
-// system's own reason (errno as the failed write left it).
-std::string WriteFailureReason(const std::filesystem::path& path);
+// Why a file could not be written at `path`: the folder is missing or closed to writing, the name
+// is a folder or a write-protected file, or the system's own reason (errno as the failed write
+// left it).
+Message WriteFailureReason(const std::filesystem::path& path);
 
 // Appends printf-formatted text to `out`.
 void AppendF(std::string& out, const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -1,5 +1,7 @@
 // gc5016cli: the configurator's headless command-line tool. Every command starts up the way the
 // desktop program does, with the given settings file in place of CONFIGS/std.lab.
+#include "base/Message.h"
+#include "base/TextFile.h"
 #include "chipfiles/CommandFile.h"
 #include "filters/CoefficientFiles.h"
 #include "filters/PfirDesigner.h"
@@ -10,6 +12,7 @@
 #include "workspace/ToolRun.h"
 #include "workspace/Workspace.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -17,6 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -118,15 +122,24 @@ const char* const kUsage =
     "diff exits as diff and cmp do: 0 the two sides are the same, 1 they differ, 2 trouble\n"
     "(bad arguments, a side that cannot be read or is damaged).\n";
 
-int Usage(const char* problem) {
-    if (problem != nullptr) std::fprintf(stderr, "gc5016cli: %s\n", problem);
-    std::fputs(kUsage, stderr);
-    return kExitUsage;
+// Every message is one line on stderr, in English, after the program's name.
+void Say(const std::string& line) {
+    std::fprintf(stderr, "gc5016cli: %s\n", line.c_str());
 }
 
-void PrintLines(const std::vector<std::string>& lines) {
-    for (const std::string& line : lines)
-        std::fprintf(stderr, "%s\n", line.c_str());
+// A bad invocation: what is wrong and where the usage is, not the whole usage.
+int Usage(const std::string& problem, int status = kExitUsage) {
+    Say(problem);
+    Say("try --help for the usage");
+    return status;
+}
+
+// Why `path` could not be written, asked right after the failed write.
+void SayCannotWrite(const std::filesystem::path& path) {
+    Say("cannot write " + path.string() + ": " + gc::EnglishText(gc::WriteFailureReason(path)));
+}
+void SayCannotWrite(const std::filesystem::path& path, const gc::Message& why) {
+    Say("cannot write " + path.string() + ": " + gc::EnglishText(why));
 }
 
 // A finite real number and nothing after it.
@@ -170,31 +183,36 @@ bool StartUp(gc::Workspace& ws, const Invocation& inv, const std::string& settin
     const gc::StartUpResult r = gc::RunStartUp(ws, settingsPath);
     if (!r.settingsRead) {
         // One line says it all; the filters of a configuration that was never read don't matter.
-        std::fprintf(stderr, "gc5016cli: cannot read settings file %s\n", settingsPath.c_str());
+        Say("cannot read settings file " + settingsPath);
         return false;
     }
-    for (const auto& error : r.coefficientErrors)
-        PrintLines(error);
-    if (r.shiftRefused) std::fprintf(stderr, "gc5016cli: the manual PFIR shift is no integer\n");
+    for (const gc::Message& error : r.coefficientErrors)
+        Say(gc::EnglishText(error));
+    if (r.shiftRefused) Say("the manual PFIR shift is no integer");
     return true;
+}
+
+// The files a save did not write, said; the exit status that follows.
+int SaveStatus(const gc::SaveResult& r, const std::filesystem::path& settingsPath) {
+    int status = kExitOk;
+    if (!r.settingsWritten) {
+        SayCannotWrite(settingsPath, r.settingsError);
+        status = kExitWriteFailed;
+    }
+    if (!r.programWritten) {
+        SayCannotWrite(r.programPath, r.programError);
+        status = kExitWriteFailed;
+    }
+    return status;
 }
 
 int CmdSave(gc::Workspace& ws, const Invocation& inv) {
     const gc::SaveResult r = gc::SaveConfiguration(ws, inv.args[1]);
-    if (!r.refusal.empty()) {
-        PrintLines(r.refusal);
+    if (r.refusal) {
+        Say(gc::EnglishText(r.refusal));
         return kExitRefused;
     }
-    int status = kExitOk;
-    if (!r.settingsWritten) {
-        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[1].c_str());
-        status = kExitWriteFailed;
-    }
-    if (!r.programWritten) {
-        std::fprintf(stderr, "gc5016cli: cannot write %s\n", r.programPath.c_str());
-        status = kExitWriteFailed;
-    }
-    return status;
+    return SaveStatus(r, inv.args[1]);
 }
 
 // The refusal of an edit as one line, naming the assignment.
@@ -219,14 +237,6 @@ std::string RefusalLine(gc::EditRefusal refusal, const gc::Edit& edit, const std
     return "invalid value '" + value + "' for " + key;
 }
 
-// A coefficient file that failed to load, from the lines of its error window.
-std::string CoefficientErrorLine(const gc::MessageLines& lines) {
-    const std::string path = lines.size() > 1 ? lines[1] : std::string();
-    const bool missing = lines.size() > 2 && lines[2] == gc::FileCoeffError::kMissing;
-    return "PFIR coefficient file " + path +
-           (missing ? " is missing" : " is damaged (it holds no coefficient)");
-}
-
 // The edits of the main window, in order, then a save as "save" does. An edit the window would
 // refuse, or a coefficient file that cannot be loaded, stops it with nothing written.
 int CmdSet(gc::Workspace& ws, const Invocation& inv) {
@@ -241,28 +251,25 @@ int CmdSet(gc::Workspace& ws, const Invocation& inv) {
         }
         const gc::EditOutcome r = gc::ApplyEdit(ws, edit);
         if (r.refusal != gc::EditRefusal::None) {
-            std::fprintf(stderr, "gc5016cli: set: %s; nothing written\n",
-                         RefusalLine(r.refusal, edit, typed, ws.moduleType).c_str());
+            Say("set: " + RefusalLine(r.refusal, edit, typed, ws.moduleType) + "; nothing written");
             return kExitUsage;
         }
         if (edit.key == gc::EditKey::File && !r.coefficientErrors.empty()) {
-            gc::MessageLines lines = r.coefficientErrors.front();
-            if (lines.size() > 1) lines[1] = shown;
-            std::fprintf(stderr, "gc5016cli: set: %s: %s; nothing written\n", typed.c_str(),
-                         CoefficientErrorLine(lines).c_str());
+            gc::Message error = r.coefficientErrors.front();
+            if (!error.values.empty()) error.values[0] = shown;
+            Say("set: " + typed + ": " + gc::EnglishText(error) + "; nothing written");
             return kExitUsage;
         }
         // "apply-to-all" reloads every channel's file, as start-up does, and goes on.
-        for (const gc::MessageLines& lines : r.coefficientErrors)
-            std::fprintf(stderr, "gc5016cli: set: %s: %s\n", typed.c_str(),
-                         CoefficientErrorLine(lines).c_str());
+        for (const gc::Message& error : r.coefficientErrors)
+            Say("set: " + typed + ": " + gc::EnglishText(error));
     }
     return CmdSave(ws, inv);
 }
 
 int CmdTable(gc::Workspace& ws, const Invocation& inv) {
     if (!gc::WriteRegisterTableOf(ws, inv.args[1])) {
-        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[1].c_str());
+        SayCannotWrite(inv.args[1]);
         return kExitWriteFailed;
     }
     return kExitOk;
@@ -289,7 +296,7 @@ int CmdFit(gc::Workspace& ws, const Invocation&) {
 
 int CmdCmdFile(gc::Workspace& ws, const Invocation& inv) {
     if (gc::WriteCommandFile(inv.args[1], ws.store, ws.settings) != 1) {
-        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[1].c_str());
+        SayCannotWrite(inv.args[1]);
         return kExitWriteFailed;
     }
     return kExitOk;
@@ -300,13 +307,12 @@ int CmdCmdFile(gc::Workspace& ws, const Invocation& inv) {
 int CmdGc101(gc::Workspace& ws, const Invocation& inv) {
     const gc::Gc101ConversionResult r = gc::ConvertGc101ToProgramFile(ws, inv.args[0], inv.args[2]);
     if (r.linesRead < 0) {
-        std::fprintf(stderr, "gc5016cli: cannot read %s: no program file written\n",
-                     inv.args[0].c_str());
+        Say("cannot read " + inv.args[0] + ": no program file written");
         return kExitUnreadable;
     }
     int status = kExitOk;
     if (!r.written) {
-        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[2].c_str());
+        SayCannotWrite(inv.args[2]);
         status = kExitWriteFailed;
     }
     return status;
@@ -322,22 +328,21 @@ int CmdRoundTrip(gc::Workspace& ws, const Invocation&) {
     std::printf("table differences: %d\n", static_cast<int>(r.comparison.report.count));
     int status = kExitOk;
     if (r.pages.run.commandFile != 1) {
-        std::fprintf(stderr, "gc5016cli: cannot write the command file %s\n",
-                     (gc::ToolFolder(ws.workDir) / gc::kCommandFileName).c_str());
+        SayCannotWrite(gc::ToolFolder(ws.workDir) / gc::kCommandFileName);
         status = kExitWriteFailed;
     }
     if (r.pages.gc101Lines < 0)
-        std::fprintf(stderr, "gc5016cli: cannot read %s: the pages of an earlier read are used\n",
-                     (gc::ToolFolder(ws.workDir) / gc::kToolGc101Name).c_str());
+        Say("cannot read " + (gc::ToolFolder(ws.workDir) / gc::kToolGc101Name).string() +
+            ": the pages of an earlier read are used");
     if (!r.comparison.tableRead)
-        std::fprintf(stderr, "gc5016cli: cannot read %s: compared with the values read before\n",
-                     (ws.FiltersDir() / gc::kToolTableName).c_str());
+        Say("cannot read " + (ws.FiltersDir() / gc::kToolTableName).string() +
+            ": compared with the values read before");
     if (!r.comparison.report.written) {
-        std::fprintf(stderr, "gc5016cli: cannot write %s\n", r.comparison.reportPath.c_str());
+        SayCannotWrite(r.comparison.reportPath);
         status = kExitWriteFailed;
     }
     if (!r.program.written) {
-        std::fprintf(stderr, "gc5016cli: cannot write %s\n", r.program.path.c_str());
+        SayCannotWrite(r.program.path);
         status = kExitWriteFailed;
     }
     return status;
@@ -346,15 +351,15 @@ int CmdRoundTrip(gc::Workspace& ws, const Invocation&) {
 // The PFIR designer: the file is written only when the design meets the requirement.
 int CmdDesign(gc::Workspace& ws, const Invocation& inv) {
     const std::string problem = gc::CheckDesignGoal(ws.settings, inv.channel, inv.design);
-    if (!problem.empty()) return Usage(("design: " + problem).c_str());
+    if (!problem.empty()) return Usage("design: " + problem);
     const gc::PfirDesignResult r = gc::DesignPfir(ws.settings, inv.channel, inv.design);
-    if (r.status == gc::PfirDesignStatus::BadGoal) return Usage(("design: " + r.message).c_str());
+    if (r.status == gc::PfirDesignStatus::BadGoal) return Usage("design: " + r.message);
     if (!r.ok()) {
-        std::fprintf(stderr, "gc5016cli: %s\n", r.message.c_str());
+        Say(r.message);
         return kExitRefused;
     }
     if (gc::WriteDesignedTaps(r, inv.args[1]) != 1) {
-        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.args[1].c_str());
+        SayCannotWrite(inv.args[1]);
         return kExitWriteFailed;
     }
     std::printf("taps=%d symmetric=%d passband_ripple_db=%.4f stopband_atten_db=%.4f fit=%s\n",
@@ -372,47 +377,40 @@ int CmdPlan(gc::Workspace& ws, const Invocation& inv) {
     req.StopbandAttenuationDb = inv.design.StopbandAttenuationDb;
     req.cicCompensation = inv.design.cicCompensation;
     const gc::PlanList list = gc::PlanChannel(ws.settings, ws.moduleType, inv.channel, req);
-    if (!list.error.empty()) return Usage(("plan: " + list.error).c_str());
+    if (!list.error.empty()) return Usage("plan: " + list.error);
     for (const gc::ChannelPlan& p : list.plans)
         std::printf("%s\n", gc::FormatPlanLine(p).c_str());
     if (list.plans.empty())
-        std::fprintf(stderr, "gc5016cli: plan: no split of the total decimation %d is allowed\n",
-                     list.totalDecimation);
+        Say("plan: no split of the total decimation " + std::to_string(list.totalDecimation) +
+            " is allowed");
     if (inv.applyPlan == 0) return list.anyMeets() ? kExitOk : kExitRefused;
 
     std::fflush(stdout);
     if (static_cast<size_t>(inv.applyPlan) > list.plans.size()) {
-        std::fprintf(stderr, "gc5016cli: plan: --apply %d: only %zu plans are listed\n",
-                     inv.applyPlan, list.plans.size());
+        Say("plan: --apply " + std::to_string(inv.applyPlan) + ": only " +
+            std::to_string(list.plans.size()) + " plans are listed");
         return list.plans.empty() ? kExitRefused : kExitUsage;
     }
     const gc::ChannelPlan& chosen = list.plans[static_cast<size_t>(inv.applyPlan - 1)];
     if (!chosen.meets) {
-        std::fprintf(stderr,
-                     "gc5016cli: plan: plan %d does not meet the requirement; nothing written\n",
-                     inv.applyPlan);
+        Say("plan: plan " + std::to_string(inv.applyPlan) +
+            " does not meet the requirement; nothing written");
         return kExitRefused;
     }
     const gc::PlanApplyResult r = gc::ApplyPlan(ws, inv.channel, chosen, inv.applyPath);
-    if (!r.save.refusal.empty()) {
-        PrintLines(r.save.refusal);
+    if (r.save.refusal) {
+        Say(gc::EnglishText(r.save.refusal));
         return kExitRefused;
     }
-    if (!r.error.empty()) {
-        std::fprintf(stderr, "gc5016cli: plan: %s\n", r.error.c_str());
+    if (r.error) {
+        if (gc::IsWriteFailure(r.error.code))
+            SayCannotWrite(ws.FiltersDir() / r.tapsName, r.error);
+        else
+            Say("plan: " + gc::EnglishText(r.error));
         return kExitWriteFailed;
     }
-    int status = kExitOk;
-    if (!r.save.settingsWritten) {
-        std::fprintf(stderr, "gc5016cli: cannot write %s\n", inv.applyPath.c_str());
-        status = kExitWriteFailed;
-    }
-    if (!r.save.programWritten) {
-        std::fprintf(stderr, "gc5016cli: cannot write %s\n", r.save.programPath.c_str());
-        status = kExitWriteFailed;
-    }
-    std::fprintf(stderr, "gc5016cli: plan %d applied: FILTERS/%s\n", inv.applyPlan,
-                 r.tapsName.c_str());
+    const int status = SaveStatus(r.save, inv.applyPath);
+    Say("plan " + std::to_string(inv.applyPlan) + " applied: FILTERS/" + r.tapsName);
     return status;
 }
 
@@ -422,31 +420,7 @@ constexpr int kDiffDiffer = 1;
 constexpr int kDiffTrouble = 2;
 
 int DiffUsage(const std::string& problem) {
-    std::fprintf(stderr, "gc5016cli: diff: %s\n", problem.c_str());
-    std::fputs(kUsage, stderr);
-    return kDiffTrouble;
-}
-
-// Options that take a value, so that the command word can be told from their values.
-bool TakesValue(std::string_view a) {
-    for (std::string_view o :
-         {"--workdir", "--module", "--channel", "--zoom", "--pass", "--stop", "--ripple", "--atten",
-          "--taps", "--format", "--decimation", "--rate", "--mode"})
-        if (a == o) return true;
-    return false;
-}
-
-bool IsDiffCommand(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view a = argv[i];
-        if (TakesValue(a))
-            ++i;
-        else if (a == "--apply")
-            i += 2;
-        else if (a.size() <= 1 || a[0] != '-')
-            return a == "diff";
-    }
-    return false;
+    return Usage("diff: " + problem, kDiffTrouble);
 }
 
 int RunDiff(int argc, char** argv) {
@@ -497,10 +471,9 @@ int RunDiff(int argc, char** argv) {
     for (size_t k = 0; k < 2; ++k) {
         gc::DiffSide side = gc::ReadDiffSide(sides[k], workdir, moduleType);
         for (const std::string& w : side.warnings)
-            std::fprintf(stderr, "gc5016cli: %s: %s\n", sides[k].c_str(), w.c_str());
+            Say(sides[k] + ": " + w);
         if (!side.read.set) {
-            std::fprintf(stderr, "gc5016cli: cannot read %s: %s\n", sides[k].c_str(),
-                         side.read.error.c_str());
+            Say("cannot read " + sides[k] + ": " + side.read.error);
             return kDiffTrouble;
         }
         sets[k] = std::move(side.read.set);
@@ -514,10 +487,9 @@ int RunDiff(int argc, char** argv) {
         csv ? gc::FormatDiffCsv(r.differences) : gc::FormatDiffText(r.differences, all);
     std::fwrite(out.data(), 1, out.size(), stdout);
     if (r.oneSidedFields + r.oneSidedPageWords + r.oneSidedRegisters > 0)
-        std::fprintf(stderr,
-                     "gc5016cli: diff: not compared, held by one side only: %d field values, %d "
-                     "PFIR page words, %d register words\n",
-                     r.oneSidedFields, r.oneSidedPageWords, r.oneSidedRegisters);
+        Say("diff: not compared, held by one side only: " + std::to_string(r.oneSidedFields) +
+            " field values, " + std::to_string(r.oneSidedPageWords) + " PFIR page words, " +
+            std::to_string(r.oneSidedRegisters) + " register words");
     return r.differences.empty() ? kDiffSame : kDiffDiffer;
 }
 
@@ -535,86 +507,142 @@ constexpr Command kCommands[] = {
     {"plan", 1, CmdPlan},           {"set", 2, CmdSet, true},
 };
 
-} // namespace
-
-int main(int argc, char** argv) {
-    if (IsDiffCommand(argc, argv)) return RunDiff(argc, argv);
-    Invocation inv;
-    int setChannel = -1;  // set: the channel of the last --channel so far
+// Which options the command line gave, for the checks that tie options to commands.
+struct Given {
+    bool channel = false, zoom = false, design = false, pass = false, stop = false, taps = false,
+         plan = false, decimation = false, rate = false;
     size_t channelAt = 0; // set: how many arguments stood before the last --channel
-    long zoom = 1;
-    bool haveChannel = false, haveZoom = false, haveDesign = false, havePass = false,
-         haveStop = false, haveTaps = false, havePlan = false, haveDecimation = false,
-         haveRate = false;
+};
+
+// One option that takes a value: `apply` reads it into the invocation, false when it is bad.
+struct ValueOption {
+    std::string_view name;
+    const char* need; // what a good value is, for the error line
+    bool (*apply)(const char* value, Invocation& inv, Given& given);
+};
+
+bool ApplyDesignReal(const char* value, double& field, Given& given) {
+    given.design = true;
+    return ParseReal(value, field);
+}
+
+constexpr ValueOption kValueOptions[] = {
+    {"--workdir", "--workdir needs a folder",
+     [](const char* v, Invocation& inv, Given&) {
+         inv.workdir = v;
+         return true;
+     }},
+    {"--module", "--module needs 0..3",
+     [](const char* v, Invocation& inv, Given&) {
+         long m = 0;
+         if (!ParseInt(v, 0, 3, m)) return false;
+         inv.moduleType = static_cast<int>(m);
+         return true;
+     }},
+    {"--channel", "--channel needs A, B, C or D",
+     [](const char* v, Invocation& inv, Given& given) {
+         const std::string_view c = v;
+         if (c.size() != 1 || c[0] < 'A' || c[0] > 'D') return false;
+         inv.channel = c[0] - 'A';
+         given.channel = true;
+         given.channelAt = inv.args.size();
+         return true;
+     }},
+    {"--zoom", "--zoom needs an integer 1..4096",
+     [](const char* v, Invocation& inv, Given& given) {
+         long zoom = 0;
+         if (!ParseInt(v, 1, 4096, zoom)) return false;
+         inv.zoom = static_cast<int>(zoom);
+         given.zoom = true;
+         return true;
+     }},
+    {"--pass", "--pass needs a number",
+     [](const char* v, Invocation& inv, Given& given) {
+         given.pass = true;
+         return ApplyDesignReal(v, inv.design.PassbandHz, given);
+     }},
+    {"--stop", "--stop needs a number",
+     [](const char* v, Invocation& inv, Given& given) {
+         given.stop = true;
+         return ApplyDesignReal(v, inv.design.StopbandHz, given);
+     }},
+    {"--ripple", "--ripple needs a number",
+     [](const char* v, Invocation& inv, Given& given) {
+         return ApplyDesignReal(v, inv.design.PassbandRippleDb, given);
+     }},
+    {"--atten", "--atten needs a number",
+     [](const char* v, Invocation& inv, Given& given) {
+         return ApplyDesignReal(v, inv.design.StopbandAttenuationDb, given);
+     }},
+    {"--taps", "--taps needs an integer 1..512",
+     [](const char* v, Invocation& inv, Given& given) {
+         long taps = 0;
+         if (!ParseInt(v, 1, gc::kMaxTaps, taps)) return false;
+         inv.design.taps = static_cast<int>(taps);
+         given.design = given.taps = true;
+         return true;
+     }},
+    {"--decimation", "--decimation needs an integer of at least 1",
+     [](const char* v, Invocation& inv, Given& given) {
+         long n = 0;
+         if (!ParseInt(v, 1, 1L << 30, n)) return false;
+         inv.plan.totalDecimation = static_cast<int32_t>(n);
+         given.plan = given.decimation = true;
+         return true;
+     }},
+    {"--rate", "--rate needs a number of Hz above 0",
+     [](const char* v, Invocation& inv, Given& given) {
+         given.plan = given.rate = true;
+         return ParseReal(v, inv.plan.outputRateHz) && inv.plan.outputRateHz > 0.0;
+     }},
+    {"--mode", "--mode needs FullRate, SplitIQ or DoubleRate",
+     [](const char* v, Invocation& inv, Given& given) {
+         inv.plan.mode = gc::ParsePlanMode(v);
+         given.plan = true;
+         return inv.plan.mode >= 0;
+     }},
+};
+
+// Options that take a value, so that the command word can be told from their values.
+bool TakesValue(std::string_view a) {
+    if (a == "--format") return true; // diff's
+    for (const ValueOption& o : kValueOptions)
+        if (a == o.name) return true;
+    return false;
+}
+
+bool IsDiffCommand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string_view a = argv[i];
-        const bool hasValue = i + 1 < argc;
+        if (TakesValue(a))
+            ++i;
+        else if (a == "--apply")
+            i += 2;
+        else if (a.size() <= 1 || a[0] != '-')
+            return a == "diff";
+    }
+    return false;
+}
+
+// Reads the options, the command word and its arguments. Gives an exit status when there is
+// nothing more to do: --help, --version, or a bad option (said).
+std::optional<int> ParseCommandLine(int argc, char** argv, Invocation& inv, Given& given) {
+    int setChannel = -1; // set: the channel of the last --channel so far
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
         if (a == "--help" || a == "-h") {
             std::fputs(kUsage, stdout);
             return kExitOk;
-        } else if (a == "--version") {
+        }
+        if (a == "--version") {
             std::puts("gc5016cli " GC_VERSION);
             return kExitOk;
-        } else if (a == "--workdir") {
-            if (!hasValue) return Usage("--workdir needs a folder");
-            inv.workdir = argv[++i];
-        } else if (a == "--module") {
-            long m = 0;
-            if (!hasValue || !ParseInt(argv[++i], 0, 3, m)) return Usage("--module needs 0..3");
-            inv.moduleType = static_cast<int>(m);
-        } else if (a == "--channel") {
-            if (!hasValue) return Usage("--channel needs A, B, C or D");
-            const std::string_view v = argv[++i];
-            if (v.size() != 1 || v[0] < 'A' || v[0] > 'D')
-                return Usage("--channel needs A, B, C or D");
-            inv.channel = v[0] - 'A';
-            setChannel = inv.channel;
-            channelAt = inv.args.size();
-            haveChannel = true;
-        } else if (a == "--zoom") {
-            if (!hasValue || !ParseInt(argv[++i], 1, 4096, zoom))
-                return Usage("--zoom needs an integer 1..4096");
-            inv.zoom = static_cast<int>(zoom);
-            haveZoom = true;
-        } else if (a == "--pass" || a == "--stop" || a == "--ripple" || a == "--atten") {
-            double v = 0.0;
-            if (!hasValue || !ParseReal(argv[++i], v))
-                return Usage((std::string(a) + " needs a number").c_str());
-            if (a == "--pass") {
-                inv.design.PassbandHz = v;
-                havePass = true;
-            } else if (a == "--stop") {
-                inv.design.StopbandHz = v;
-                haveStop = true;
-            } else if (a == "--ripple") {
-                inv.design.PassbandRippleDb = v;
-            } else {
-                inv.design.StopbandAttenuationDb = v;
-            }
-            haveDesign = true;
-        } else if (a == "--taps") {
-            long taps = 0;
-            if (!hasValue || !ParseInt(argv[++i], 1, gc::kMaxTaps, taps))
-                return Usage("--taps needs an integer 1..512");
-            inv.design.taps = static_cast<int>(taps);
-            haveDesign = true;
-            haveTaps = true;
-        } else if (a == "--decimation") {
-            long n = 0;
-            if (!hasValue || !ParseInt(argv[++i], 1, 1L << 30, n))
-                return Usage("--decimation needs an integer of at least 1");
-            inv.plan.totalDecimation = static_cast<int32_t>(n);
-            havePlan = haveDecimation = true;
-        } else if (a == "--rate") {
-            if (!hasValue || !ParseReal(argv[++i], inv.plan.outputRateHz) ||
-                !(inv.plan.outputRateHz > 0.0))
-                return Usage("--rate needs a number of Hz above 0");
-            havePlan = haveRate = true;
-        } else if (a == "--mode") {
-            if (!hasValue) return Usage("--mode needs FullRate, SplitIQ or DoubleRate");
-            inv.plan.mode = gc::ParsePlanMode(argv[++i]);
-            if (inv.plan.mode < 0) return Usage("--mode needs FullRate, SplitIQ or DoubleRate");
-            havePlan = true;
+        }
+        const auto option = std::find_if(std::begin(kValueOptions), std::end(kValueOptions),
+                                         [a](const ValueOption& o) { return o.name == a; });
+        if (option != std::end(kValueOptions)) {
+            if (i + 1 >= argc || !option->apply(argv[++i], inv, given)) return Usage(option->need);
+            if (a == "--channel") setChannel = inv.channel;
         } else if (a == "--apply") {
             long k = 0;
             if (i + 2 >= argc || !ParseInt(argv[i + 1], 1, 1L << 30, k))
@@ -622,12 +650,12 @@ int main(int argc, char** argv) {
             inv.applyPlan = static_cast<int>(k);
             inv.applyPath = argv[i + 2];
             i += 2;
-            havePlan = true;
+            given.plan = true;
         } else if (a == "--no-cic-comp") {
             inv.design.cicCompensation = false;
-            haveDesign = true;
+            given.design = true;
         } else if (a.size() > 1 && a[0] == '-') {
-            return Usage(("unknown option " + std::string(a)).c_str());
+            return Usage("unknown option " + std::string(a));
         } else if (inv.command.empty()) {
             inv.command = a;
         } else {
@@ -635,57 +663,83 @@ int main(int argc, char** argv) {
             inv.argChannels.push_back(setChannel);
         }
     }
-    if (inv.command.empty()) return Usage("no command given");
+    return std::nullopt;
+}
 
-    const Command* cmd = nullptr;
+// The command the invocation names with the number of arguments it takes, or an exit status.
+std::optional<int> FindCommand(const Invocation& inv, const Command*& found) {
+    if (inv.command.empty()) return Usage("no command given");
+    found = nullptr;
     for (const Command& c : kCommands)
-        if (inv.command == c.name) cmd = &c;
-    if (cmd == nullptr) return Usage(("unknown command " + inv.command).c_str());
-    if (cmd->more ? inv.args.size() < cmd->argCount : inv.args.size() != cmd->argCount)
-        return Usage((inv.command + ": wrong number of arguments").c_str());
-    if (haveZoom && inv.command != "response")
-        return Usage("--zoom belongs to the response command");
-    const bool planning = inv.command == "plan";
-    const bool setting = inv.command == "set";
-    if (haveChannel && inv.command != "response" && inv.command != "design" && !planning &&
-        !setting)
+        if (inv.command == c.name) found = &c;
+    if (found == nullptr) return Usage("unknown command " + inv.command);
+    if (found->more ? inv.args.size() < found->argCount : inv.args.size() != found->argCount)
+        return Usage(inv.command + ": wrong number of arguments");
+    return std::nullopt;
+}
+
+// Each option belongs to some commands only; the design and plan commands need their band.
+std::optional<int> CheckOptionsFit(const Invocation& inv, const Given& given) {
+    const std::string& cmd = inv.command;
+    const bool planning = cmd == "plan";
+    const bool setting = cmd == "set";
+    if (given.zoom && cmd != "response") return Usage("--zoom belongs to the response command");
+    if (given.channel && cmd != "response" && cmd != "design" && !planning && !setting)
         return Usage("--channel belongs to the response, design, plan and set commands");
-    if (setting && haveChannel && channelAt >= inv.args.size()) {
-        std::fprintf(stderr, "gc5016cli: set: --channel after the last edit addresses nothing; "
-                             "nothing written\n");
+    if (setting && given.channel && given.channelAt >= inv.args.size()) {
+        Say("set: --channel after the last edit addresses nothing; nothing written");
         return kExitUsage;
     }
-    if (haveDesign && inv.command != "design" && !planning)
+    if (given.design && cmd != "design" && !planning)
         return Usage("--pass, --stop, --ripple, --atten, --taps and --no-cic-comp belong to "
                      "design (and all but --taps to plan)");
-    if (haveTaps && planning) return Usage("plan: --taps belongs to design");
-    if (havePlan && !planning)
+    if (given.taps && planning) return Usage("plan: --taps belongs to design");
+    if (given.plan && !planning)
         return Usage("--decimation, --rate, --mode and --apply belong to plan");
-    if ((inv.command == "design" || planning) && !(havePass && haveStop))
-        return Usage((inv.command + ": --pass and --stop are needed").c_str());
-    if (planning && !haveChannel) return Usage("plan: --channel is needed");
-    if (planning && haveDecimation == haveRate)
+    if ((cmd == "design" || planning) && !(given.pass && given.stop))
+        return Usage(cmd + ": --pass and --stop are needed");
+    if (planning && !given.channel) return Usage("plan: --channel is needed");
+    if (planning && given.decimation == given.rate)
         return Usage("plan: either --decimation or --rate is needed");
     std::error_code ec;
     if (!std::filesystem::is_directory(inv.workdir, ec))
-        return Usage(("no such working folder: " + inv.workdir.string()).c_str());
+        return Usage("no such working folder: " + inv.workdir.string());
+    return std::nullopt;
+}
 
-    // Every assignment is read before any is made, so a bad one writes nothing.
-    if (setting) {
-        for (size_t k = cmd->argCount; k < inv.args.size(); ++k) {
-            const gc::EditParse p = gc::ParseEditAssignment(inv.args[k], inv.argChannels[k]);
-            if (!p.edit) {
-                std::fprintf(stderr, "gc5016cli: set: %s; nothing written\n", p.error.c_str());
-                return kExitUsage;
-            }
-            inv.edits.push_back(*p.edit);
+// set: every assignment is read before any is made, so a bad one writes nothing.
+std::optional<int> ParseAssignments(Invocation& inv, const Command& cmd) {
+    if (inv.command != "set") return std::nullopt;
+    for (size_t k = cmd.argCount; k < inv.args.size(); ++k) {
+        const gc::EditParse p = gc::ParseEditAssignment(inv.args[k], inv.argChannels[k]);
+        if (!p.edit) {
+            Say("set: " + p.error + "; nothing written");
+            return kExitUsage;
         }
+        inv.edits.push_back(*p.edit);
     }
+    return std::nullopt;
+}
 
+// Starts up on the command's settings file and runs the command.
+int Run(const Command& cmd, const Invocation& inv) {
     // The settings file is the first argument, except for gc101 where it is the second.
     const std::string& settingsPath = inv.command == "gc101" ? inv.args[1] : inv.args[0];
     auto ws = std::make_unique<gc::Workspace>();
     if (!StartUp(*ws, inv, settingsPath)) return kExitUnreadable;
+    return cmd.run(*ws, inv);
+}
 
-    return cmd->run(*ws, inv);
+} // namespace
+
+int main(int argc, char** argv) {
+    if (IsDiffCommand(argc, argv)) return RunDiff(argc, argv);
+    Invocation inv;
+    Given given;
+    const Command* cmd = nullptr;
+    if (const auto done = ParseCommandLine(argc, argv, inv, given)) return *done;
+    if (const auto bad = FindCommand(inv, cmd)) return *bad;
+    if (const auto bad = CheckOptionsFit(inv, given)) return *bad;
+    if (const auto bad = ParseAssignments(inv, *cmd)) return *bad;
+    return Run(*cmd, inv);
 }

@@ -2,6 +2,7 @@
 // signed 16-bit values. Also the conversion of DFDP filter-design output (*.flt) into them.
 #pragma once
 
+#include "base/Message.h"
 #include "filters/ChannelFilter.h"
 
 #include <array>
@@ -29,17 +30,14 @@ using TapConversionBuffer = std::array<int16_t, kMaxTaps>;
 // Result: the number of taps taken (0..512), or -1 when the file cannot be opened.
 int ReadTapsFile(const std::filesystem::path& path, int bits, TapReadBuffer& buffer);
 
-// The three lines of the TErrFileCoeff window.
+// Why a coefficient file did not load, for the TErrFileCoeff window.
 struct FileCoeffError {
-    static constexpr const char* kTitle = "Файл коэфициентов PFIR";
-    static constexpr const char* kMissing = "отсутствует!";
-    static constexpr const char* kDamaged = "поврежден!";
-
     bool missing = false; // the file could not be opened; otherwise it held no tap
     std::string path;     // the path as the caller built it
 
-    std::array<std::string, 3> Lines() const {
-        return {kTitle, path, missing ? kMissing : kDamaged};
+    Message ToMessage() const {
+        return {missing ? MessageCode::CoefficientFileMissing : MessageCode::CoefficientFileDamaged,
+                {path}};
     }
 };
 

@@ -1,9 +1,9 @@
 #include "filters/FilterGenerator.h"
 
-#include "filters/ChannelFilter.h"
-#include "filters/CoefficientFiles.h"
 #include "base/FixedText.h"
 #include "base/TextFile.h"
+#include "filters/ChannelFilter.h"
+#include "filters/CoefficientFiles.h"
 
 #include <cmath>
 #include <cstdio>
@@ -108,7 +108,7 @@ std::array<std::string, 4> ChirpTaps::SumTexts() const {
 
 ChirpTaps GenerateChirp(const FilterGeneratorInputs& in) {
     ChirpTaps taps;
-    if (!IsChirp(in.type) || !GeneratorRefusal(in).empty()) return taps;
+    if (!IsChirp(in.type) || GeneratorRefusal(in)) return taps;
     const int n = in.n;
     const double dev = in.deviation;
     const float fs = in.outputRate;
@@ -150,18 +150,18 @@ std::array<std::filesystem::path, 2> ChirpFilePaths(const std::filesystem::path&
     return {chosen.parent_path() / ("_I" + rest), chosen.parent_path() / ("_Q" + rest)};
 }
 
-std::string GeneratorRefusal(const FilterGeneratorInputs& in) {
+Message GeneratorRefusal(const FilterGeneratorInputs& in) {
     if (in.type < RampSymmetricEven || in.type > ChirpFalling)
-        return "Неизвестный тип фильтра " + std::to_string(in.type);
-    if (in.n > kMaxTaps) return "Число коэффициентов N = " + std::to_string(in.n) + " больше 512";
+        return {MessageCode::UnknownFilterType, {std::to_string(in.type)}};
+    const std::string n = std::to_string(in.n);
+    if (in.n > kMaxTaps) return {MessageCode::TooManyTaps, {n}};
     if (!IsChirp(in.type)) {
-        if (in.n < 1) return "Число коэффициентов N = " + std::to_string(in.n) + " меньше 1";
+        if (in.n < 1) return {MessageCode::TooFewTaps, {n}};
         return {};
     }
     // The chirp's sweep rate divides by N - 1.
-    if (in.n < 2) return "Для ЛЧМ нужно не меньше 2 коэффициентов, N = " + std::to_string(in.n);
-    if (!(in.outputRate > 0.0f) || !std::isfinite(in.outputRate))
-        return "Выходная частота канала должна быть больше 0";
+    if (in.n < 2) return {MessageCode::ChirpTooFewTaps, {n}};
+    if (!(in.outputRate > 0.0f) || !std::isfinite(in.outputRate)) return MessageCode::NoOutputRate;
     return {};
 }
 
@@ -169,7 +169,7 @@ FilterGenerationResult GenerateFilterFiles(const std::filesystem::path& chosen,
                                            const FilterGeneratorInputs& inputs) {
     FilterGenerationResult result;
     result.refusal = GeneratorRefusal(inputs);
-    if (!result.refusal.empty()) return result;
+    if (result.refusal) return result;
 
     std::vector<std::pair<std::filesystem::path, std::string>> files;
     ChirpTaps chirp;

@@ -3,6 +3,7 @@
 // pulse ("ЛЧМ") sampled at the channel's output rate, for a matched filter.
 #pragma once
 
+#include "base/Message.h"
 #include "settings/DdcSettings.h"
 
 #include <array>
@@ -27,8 +28,10 @@ enum GeneratedFilterType : int32_t {
     ChirpRising = 3,
     ChirpFalling = 4,
 };
-inline constexpr std::array<const char*, 5> kGeneratedFilterTypeNames{
-    "Симм. четн.", "Симм. нечетн.", "Несимметрич.", "ЛЧМв", "ЛЧМн"};
+inline constexpr std::array<MessageCode, 5> kGeneratedFilterTypeNames{
+    MessageCode::FilterRampSymmetricEven, MessageCode::FilterRampSymmetricOdd,
+    MessageCode::FilterRampAsymmetric, MessageCode::FilterChirpRising,
+    MessageCode::FilterChirpFalling};
 
 inline constexpr int kChirpAmplitude = 15000;
 
@@ -71,10 +74,10 @@ std::array<std::filesystem::path, 2> ChirpFilePaths(const std::filesystem::path&
 
 // Why the inputs cannot give a filter (empty when they can): N above 512, a ramp with N below 1,
 // a chirp with N below 2 or no positive output rate, an unknown type.
-std::string GeneratorRefusal(const FilterGeneratorInputs& inputs);
+Message GeneratorRefusal(const FilterGeneratorInputs& inputs);
 
 struct FilterGenerationResult {
-    std::string refusal;  // not empty: refused before anything was written, the text says why
+    Message refusal;      // set: refused before anything was written, and why
     bool written = false; // all files written; false also when one could not be created
     std::vector<std::filesystem::path> files; // the files written (or that were to be)
     std::optional<ChirpTaps> chirp;           // for a chirp whose files were written

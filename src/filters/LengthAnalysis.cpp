@@ -27,7 +27,7 @@ LengthTable ComputeLengthTable(int32_t mode, int32_t cicDec, int32_t firDec) {
 LengthVerdict ComputeLengthVerdict(int32_t mode, int32_t cicDec, int32_t firDec, int n,
                                    bool symmetric) {
     LengthVerdict v;
-    v.filterKindText = symmetric ? "симметричный фильтр" : "несимметричный фильтр";
+    v.filterKind = symmetric ? MessageCode::SymmetricFilter : MessageCode::AsymmetricFilter;
     v.lengthText = std::to_string(n);
     const PfirCapacity capacity = ComputePfirCapacity(mode, cicDec, firDec);
     const PfirLengthLimits limits = ComputePfirLengthLimits(capacity, symmetric, n);
@@ -35,17 +35,16 @@ LengthVerdict ComputeLengthVerdict(int32_t mode, int32_t cicDec, int32_t firDec,
     v.paddedLength = n;
     if (n > limits.maxLen) {
         v.kind = LengthVerdictKind::TooLong;
-        v.messages = {{{"      Длина фильтра", true}, {"     слишком велика !", true}}};
-        v.sentence = {"    Фильтр будет усечен", "до длины", std::to_string(limits.maxLen), "!"};
+        v.warning = MessageCode::FilterTooLong;
+        v.sentence = {MessageCode::TruncatedTo, {std::to_string(limits.maxLen)}};
     } else if (n == limits.maxLen) {
         v.kind = LengthVerdictKind::Exact;
     } else {
         v.kind = LengthVerdictKind::Shorter;
-        v.messages = {{{"Возможно использование", true}, {"фильтра большей длины !", true}}};
+        v.warning = MessageCode::LongerFilterFits;
         v.paddedLength = PaddedLength(limits, capacity.blockCount, n);
         if (v.paddedLength != n)
-            v.sentence = {"Фильтр будет дополнен 0 ", " до длины", std::to_string(v.paddedLength),
-                          "!"};
+            v.sentence = {MessageCode::PaddedTo, {std::to_string(v.paddedLength)}};
     }
     return v;
 }

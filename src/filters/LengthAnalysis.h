@@ -3,6 +3,8 @@
 // come from the same rules as the PFIR setup, so the panels agree with what the chip is given.
 #pragma once
 
+#include "base/Message.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -12,21 +14,20 @@ namespace gc {
 inline constexpr int kLengthRows = 16;
 
 // Fixed captions of the two panels.
-inline constexpr const char* kLengthCicCaption = "Децимация CIC = ";
-inline constexpr const char* kLengthFirCaption = "Децимация PFIR = ";
-inline constexpr const char* kLengthHeading1 = "Возможно использование ";
-inline constexpr const char* kLengthHeading2 = "фильтров следующей длины";
-inline constexpr const char* kLengthColumnAsymmetric = "Несимметричные";
-inline constexpr const char* kLengthColumnSymmetric =
-    "Симметричные "; // over the odd and even columns
-inline constexpr const char* kVerdictUsedCaption = "Используется  ";
-inline constexpr const char* kVerdictLengthCaption = "длиной";
+inline constexpr MessageCode kLengthCicCaption = MessageCode::LengthCicCaption;
+inline constexpr MessageCode kLengthFirCaption = MessageCode::LengthFirCaption;
+inline constexpr MessageCode kLengthHeading1 = MessageCode::LengthHeading;
+inline constexpr MessageCode kLengthHeading2 = MessageCode::LengthHeadingLengths;
+inline constexpr MessageCode kLengthColumnAsymmetric = MessageCode::LengthColumnAsymmetric;
+inline constexpr MessageCode kLengthColumnSymmetric = MessageCode::LengthColumnSymmetric;
+inline constexpr MessageCode kVerdictUsedCaption = MessageCode::VerdictUsedCaption;
+inline constexpr MessageCode kVerdictLengthCaption = MessageCode::VerdictLengthCaption;
 
 // The table panel: 16 rows of three columns (not symmetric, odd symmetric, even symmetric);
 // rows from blockCount on are empty.
 struct LengthTable {
-    std::string cicDecText; // after "Децимация CIC = "
-    std::string firDecText; // after "Децимация PFIR = "
+    std::string cicDecText; // after kLengthCicCaption
+    std::string firDecText; // after kLengthFirCaption
     int32_t tapUnit = 0;
     int32_t blockCount = 0;
     std::array<std::array<std::string, 3>, kLengthRows> cells{};
@@ -39,21 +40,17 @@ enum class LengthVerdictKind {
     Shorter, // a longer filter would fit; padded to paddedLength when that is above N
 };
 
-struct VerdictLine {
-    std::string text;
-    bool red = false; // otherwise black
-};
-
 // The verdict panel.
 struct LengthVerdict {
     LengthVerdictKind kind = LengthVerdictKind::Exact;
-    std::string filterKindText; // "симметричный фильтр" or "несимметричный фильтр"
-    std::string lengthText; // N
+    MessageCode filterKind = MessageCode::AsymmetricFilter; // or SymmetricFilter
+    std::string lengthText;                                 // N
     int32_t maxLen = 0;
     int32_t paddedLength = 0; // what a shorter filter is padded to (N when it is not)
-    std::array<VerdictLine, 2> messages{};
-    // The bold red sentence in reading order: a text, a second text, a value and "!".
-    std::array<std::string, 4> sentence{};
+    // The two red lines: FilterTooLong, LongerFilterFits or none.
+    Message warning;
+    // The bold red sentence: TruncatedTo or PaddedTo with its length, or none.
+    Message sentence;
 };
 // `n` is the channel's FileTapCount, `symmetric` the summary's flag.
 LengthVerdict ComputeLengthVerdict(int32_t mode, int32_t cicDec, int32_t firDec, int n,

@@ -8,6 +8,7 @@
 // 0 dB is the top edge.
 #pragma once
 
+#include "base/Message.h"
 #include "filters/ChannelFilter.h"
 #include "filters/ChannelResponse.h"
 
@@ -24,9 +25,9 @@ inline constexpr int kPlotHeight = 240;
 inline constexpr std::array<int, 5> kPlotGridY{40, 80, 120, 160, 200}; // dotted, full width
 inline constexpr std::array<int, 3> kPlotGridX{64, 128, 192};          // dotted, full height
 
-inline constexpr const char* kMainPlotCaption = "АЧХ канала";
-inline constexpr const char* kCicPlotCaption = "CIC Фильтр";
-inline constexpr const char* kPfirPlotCaption = "PFIR Фильтр";
+inline constexpr MessageCode kMainPlotCaption = MessageCode::MainPlotCaption;
+inline constexpr MessageCode kCicPlotCaption = MessageCode::CicPlotCaption;
+inline constexpr MessageCode kPfirPlotCaption = MessageCode::PfirPlotCaption;
 
 // Largest horizontal stretch z of each plot (the main plot: 4096, CIC: 512, PFIR: 2) and
 // largest vertical stretch y (the main plot: 512; the others have none, fixed 1).

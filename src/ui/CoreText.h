@@ -1,17 +1,20 @@
-// The core's own texts (captions, list entries, message lines), which stay Russian there because
-// some of them go into files, translated for the windows at the moment they are shown.
+// The core's texts and messages (captions, list entries, refusals, reasons) rendered for the
+// windows: Russian source texts through tr(), so the English translation applies.
 #pragma once
 
-#include <QString>
+#include "base/Message.h"
 
-#include <string>
+#include <QString>
+#include <QStringList>
 
 namespace gc::ui {
 
-// The text in the interface's language: a fixed core text as it stands, or one of the core's
-// messages that carry a number or a path in their fixed wording. Any other text (a file name, a
-// number) comes back unchanged.
-QString CoreText(const std::string& text);
-QString CoreText(const char* text);
+// The message's lines in the interface's language with its values in place: one line for most,
+// three for a coefficient file's error window, four for the minimum decimation refusal, the four
+// parts of the length verdict's sentence. None for MessageCode::None.
+QStringList CoreLines(const Message& message);
+
+// The same as one text, its lines joined by a blank (a caption, a list entry, an error box).
+QString CoreText(const Message& message);
 
 } // namespace gc::ui

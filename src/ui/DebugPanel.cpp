@@ -45,7 +45,7 @@ DebugPanel::DebugPanel(QWidget* parent) : MainPanel(parent) {
 QWidget* DebugPanel::BuildGenerator() {
     auto* part = new QWidget(this);
     QStringList kinds;
-    for (const char* k : kGeneratedFilterTypeNames)
+    for (MessageCode k : kGeneratedFilterTypeNames)
         kinds << CoreText(k);
     kind_ = List(part, kinds, tr("Тип фильтра"));
     connect(kind_, &QComboBox::currentIndexChanged, this, &DebugPanel::KindChosen);

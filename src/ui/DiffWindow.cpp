@@ -2,6 +2,7 @@
 
 #include "base/TextFile.h"
 #include "ui/Accessibility.h"
+#include "ui/CoreText.h"
 #include "ui/Dialogs.h"
 #include "workspace/ConfigurationActions.h"
 #include "workspace/DiffSides.h"
@@ -87,13 +88,9 @@ bool TDiffWindow::Compare(const QString& path, QString& error) {
     }
     // What "Записать" would compute now, on a copy: the live model stays as it is.
     const auto current = std::make_unique<Workspace>(ws_);
-    const MessageLines refusal = PrepareSave(*current);
-    if (!refusal.empty()) {
-        QStringList lines;
-        for (const std::string& line : refusal)
-            lines << QString::fromStdString(line);
-        error =
-            tr("Текущая конфигурация не может быть записана: %1").arg(lines.join(QLatin1Char(' ')));
+    const Message refusal = PrepareSave(*current);
+    if (refusal) {
+        error = tr("Текущая конфигурация не может быть записана: %1").arg(CoreText(refusal));
         return false;
     }
     const auto here = FieldSetFromConfiguration(current->store, current->image);
@@ -190,8 +187,8 @@ void TDiffWindow::SaveCsv() {
     if (path.isEmpty()) return;
     const std::filesystem::path file = path.toStdString();
     if (!WriteFileAtomically(file, FormatDiffCsv(ShownDifferences())))
-        dialogs_.Error(this, tr("Файл %1 не записан: %2")
-                                 .arg(path, QString::fromStdString(WriteFailureReason(file))));
+        dialogs_.Error(this,
+                       tr("Файл %1 не записан: %2").arg(path, CoreText(WriteFailureReason(file))));
 }
 
 } // namespace gc::ui

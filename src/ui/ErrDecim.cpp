@@ -5,7 +5,7 @@
 namespace gc::ui {
 
 TErrDecim::TErrDecim() : MessageWindow(QStringLiteral("ErrDecim"), 3, false) {
-    SetLines(DecimationsDifferLines());
+    SetMessage(DecimationsDifferRefusal());
 }
 
 } // namespace gc::ui

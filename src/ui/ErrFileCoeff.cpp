@@ -1,5 +1,7 @@
 #include "ui/ErrFileCoeff.h"
 
+#include "ui/CoreText.h"
+
 #include <algorithm>
 
 namespace gc::ui {
@@ -8,16 +10,17 @@ TErrFileCoeff::TErrFileCoeff() : MessageWindow(QStringLiteral("ErrFileCoeff"), 3
     setModal(true);
 }
 
-void TErrFileCoeff::SetErrors(const std::vector<std::vector<std::string>>& errors) {
-    std::vector<std::string> lines;
-    std::vector<std::vector<std::string>> listed;
-    for (const auto& error : errors) {
-        if (error.empty()) continue;
-        if (lines.empty()) lines.push_back(error.front());
-        const std::vector<std::string> rest(error.begin() + 1, error.end());
+void TErrFileCoeff::SetErrors(const std::vector<Message>& errors) {
+    QStringList lines;
+    std::vector<QStringList> listed;
+    for (const Message& error : errors) {
+        const QStringList own = CoreLines(error);
+        if (own.isEmpty()) continue;
+        if (lines.isEmpty()) lines << own.front();
+        const QStringList rest = own.mid(1);
         if (std::find(listed.begin(), listed.end(), rest) != listed.end()) continue;
         listed.push_back(rest);
-        lines.insert(lines.end(), rest.begin(), rest.end());
+        lines << rest;
     }
     SetLines(lines);
 }

@@ -13,7 +13,7 @@ class TErrFileCoeff final : public MessageWindow {
 
     // Every file that failed in one window: the title once, then each file's name and state
     // (a file named by several channels once). One error shows exactly its own three lines.
-    void SetErrors(const std::vector<std::vector<std::string>>& errors);
+    void SetErrors(const std::vector<Message>& errors);
 };
 
 } // namespace gc::ui

@@ -5,7 +5,7 @@
 namespace gc::ui {
 
 TErrMinDecim::TErrMinDecim() : MessageWindow(QStringLiteral("ErrMinDecim"), 4, false) {
-    SetLines(MinimumDecimationLines(0));
+    SetMessage(MinimumDecimationRefusal(0));
 }
 
 } // namespace gc::ui

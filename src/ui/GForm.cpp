@@ -51,7 +51,7 @@ QString Text(const std::string& s) {
 }
 
 // "<what> <path> не записан: <why>" for the error box.
-QString NotWritten(const QString& what, const std::filesystem::path& path, const std::string& why) {
+QString NotWritten(const QString& what, const std::filesystem::path& path, const Message& why) {
     return TGForm::tr("%1 %2 не записан: %3").arg(what, Text(path.string()), CoreText(why));
 }
 
@@ -537,8 +537,8 @@ void TGForm::ReadSettings() {
 
 void TGForm::WriteSettings() {
     // The mode list always shows ModeOfInput, whose store takes the working CIC decimations.
-    const MessageLines refusal = PrepareSave(ws_);
-    if (!refusal.empty()) {
+    const Message refusal = PrepareSave(ws_);
+    if (refusal) {
         windows_.ShowSaveRefusal(refusal);
         return;
     }
@@ -576,13 +576,13 @@ void TGForm::ApplyChannelPlan(int channel, const ChannelPlan& plan) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const PlanApplyResult r = SetPlan(ws_, channel, plan);
     QApplication::restoreOverrideCursor();
-    if (!r.save.refusal.empty()) {
+    if (r.save.refusal) {
         windows_.ShowSaveRefusal(r.save.refusal);
     } else if (!r.tapsName.empty() && !r.tapsWritten) {
         const std::filesystem::path taps = ws_.FiltersDir() / r.tapsName;
         dialogs_.Error(this, NotWritten(tr("Файл"), taps, WriteFailureReason(taps)));
-    } else if (!r.error.empty()) {
-        windows_.ShowCoefficientErrors(std::vector<MessageLines>{MessageLines{r.error}});
+    } else if (r.error) {
+        windows_.ShowCoefficientErrors({r.error});
     }
     ShowShiftError(r.shiftRefused);
     plot_->RefreshMainPlot();
@@ -699,7 +699,7 @@ void TGForm::WriteFilter() {
     FilterGeneratorInputs inputs = GeneratorInputsFrom(ws_.settings);
     inputs.n = n;
     const FilterGenerationResult r = GenerateFilterFiles(path.toStdString(), inputs);
-    if (!r.refusal.empty()) {
+    if (r.refusal) {
         dialogs_.Error(this, CoreText(r.refusal));
         return;
     }

@@ -29,7 +29,7 @@ QFrame* MakeInfoFrame(QWidget* parent) {
     return frame;
 }
 
-QLabel* Plain(const char* text, QWidget* parent) {
+QLabel* Plain(MessageCode text, QWidget* parent) {
     return new QLabel(CoreText(text), parent);
 }
 
@@ -126,19 +126,21 @@ LengthPanels::LengthPanels(QWidget* parent) : QWidget(parent) {
 }
 
 void LengthPanels::Show(const LengthTable& table, const LengthVerdict& verdict) {
-    cicDec_->setText(CoreText(table.cicDecText));
-    firDec_->setText(CoreText(table.firDecText));
+    cicDec_->setText(QString::fromStdString(table.cicDecText));
+    firDec_->setText(QString::fromStdString(table.firDecText));
     for (size_t k = 0; k < cells_.size(); ++k)
         for (size_t col = 0; col < 3; ++col)
             cells_[k][col]->setText(QString::fromStdString(table.cells[k][col]));
-    filterKind_->setText(CoreText(verdict.filterKindText));
-    length_->setText(CoreText(verdict.lengthText));
-    for (size_t k = 0; k < messages_.size(); ++k) {
-        messages_[k]->setText(CoreText(verdict.messages[k].text));
-        SetTextColour(messages_[k], verdict.messages[k].red ? Qt::red : Qt::black);
+    filterKind_->setText(CoreText(verdict.filterKind));
+    length_->setText(QString::fromStdString(verdict.lengthText));
+    const QStringList warning = CoreLines(verdict.warning);
+    for (qsizetype k = 0; k < qsizetype(messages_.size()); ++k) {
+        messages_[size_t(k)]->setText(warning.value(k));
+        SetTextColour(messages_[size_t(k)], verdict.warning ? Qt::red : Qt::black);
     }
-    for (size_t k = 0; k < sentence_.size(); ++k)
-        sentence_[k]->setText(CoreText(verdict.sentence[k]));
+    const QStringList sentence = CoreLines(verdict.sentence);
+    for (qsizetype k = 0; k < qsizetype(sentence_.size()); ++k)
+        sentence_[size_t(k)]->setText(sentence.value(k));
 }
 
 QString LengthPanels::CellText(int row, int column) const {

@@ -53,14 +53,19 @@ void MessageWindow::AddLabel() {
     labels_.push_back(label);
 }
 
-void MessageWindow::SetLines(const std::vector<std::string>& lines) {
+void MessageWindow::SetMessage(const Message& message) {
+    SetLines(CoreLines(message));
+}
+
+void MessageWindow::SetLines(const QStringList& shownLines) {
+    const std::vector<QString> lines(shownLines.begin(), shownLines.end());
     while (labels_.size() < lines.size())
         AddLabel();
     // The lines the window was made with always stand; lines added for a longer list go again
     // with a shorter one.
     shown_ = std::max(madeWith_, lines.size());
     for (size_t i = 0; i < labels_.size(); ++i) {
-        labels_[i]->setText(i < lines.size() ? CoreText(lines[i]) : QString());
+        labels_[i]->setText(i < lines.size() ? lines[i] : QString());
         labels_[i]->setVisible(i < shown_);
     }
     adjustSize();

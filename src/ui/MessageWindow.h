@@ -2,6 +2,8 @@
 // labels, so the accessibility tree reads them. Also how the small windows are shown.
 #pragma once
 
+#include "base/Message.h"
+
 #include <QDialog>
 #include <QStringList>
 #include <QWidget>
@@ -20,7 +22,10 @@ class MessageWindow : public QDialog {
     Q_OBJECT
   public:
     MessageWindow(const QString& caption, int lineCount, bool darkRed);
-    void SetLines(const std::vector<std::string>& lines);
+    // The message's lines, one to a label.
+    void SetMessage(const Message& message);
+    // Lines as shown, for a window that lists several messages.
+    void SetLines(const QStringList& lines);
     QStringList Lines() const;
 
   private:

@@ -9,7 +9,7 @@
 
 namespace gc::ui {
 
-ResponseWindow::ResponseWindow(Workspace& ws, Dialogs& dialogs, const char* caption, PlotKind kind,
+ResponseWindow::ResponseWindow(Workspace& ws, Dialogs& dialogs, MessageCode caption, PlotKind kind,
                                int areaWidth, const QString& viewCheckBox, int drawDelayMs)
     : ModelWindow(ws, dialogs, CoreText(caption)) {
     PlotPanelSetup setup;

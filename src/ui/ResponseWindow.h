@@ -25,7 +25,7 @@ class ResponseWindow : public ModelWindow {
   protected:
     // `caption` names the window and its plot; `viewCheckBox` is the caption of the plot's second
     // view; the deferred redraw waits `drawDelayMs`.
-    ResponseWindow(Workspace& ws, Dialogs& dialogs, const char* caption, PlotKind kind,
+    ResponseWindow(Workspace& ws, Dialogs& dialogs, MessageCode caption, PlotKind kind,
                    int areaWidth, const QString& viewCheckBox, int drawDelayMs);
 
     // A full redraw of the plot.

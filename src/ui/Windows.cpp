@@ -199,18 +199,18 @@ void Configurator::OpenDiffWindow(const QString& path) {
         dialogs_.Error(windows_.gform, error);
 }
 
-void Configurator::ShowCoefficientErrors(const std::vector<std::vector<std::string>>& errors) {
+void Configurator::ShowCoefficientErrors(const std::vector<Message>& errors) {
     // No errors, no window: a clean start-up never makes it. Several files come in one window.
     if (errors.empty()) return;
     windows_.errFileCoeff->SetErrors(errors);
     dialogs_.RunModal(windows_.errFileCoeff);
 }
 
-void Configurator::ShowSaveRefusal(const std::vector<std::string>& lines) {
-    if (lines == DecimationsDifferLines()) {
+void Configurator::ShowSaveRefusal(const Message& refusal) {
+    if (refusal.code == MessageCode::DecimationsDiffer) {
         ShowForward(windows_.errDecim);
     } else {
-        windows_.errMinDecim->SetLines(lines);
+        windows_.errMinDecim->SetMessage(refusal);
         ShowForward(windows_.errMinDecim);
     }
 }

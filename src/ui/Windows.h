@@ -3,6 +3,8 @@
 // together at the end.
 #pragma once
 
+#include "base/Message.h"
+
 #include <QString>
 
 #include <array>
@@ -127,9 +129,9 @@ class Configurator {
     // the window keeps what it showed.
     void OpenDiffWindow(const QString& path);
     // The error windows of the coefficient files that failed, one after the other.
-    void ShowCoefficientErrors(const std::vector<std::vector<std::string>>& errors);
+    void ShowCoefficientErrors(const std::vector<Message>& errors);
     // Why "Записать" refused: the decimations differ, or stay under the mode's minimum.
-    void ShowSaveRefusal(const std::vector<std::string>& lines);
+    void ShowSaveRefusal(const Message& refusal);
     // The main window closed: the others go with it.
     void HideAll();
 

@@ -19,16 +19,15 @@ std::string ChannelTapsPath(const Workspace& ws, int channel) {
     return "FILTERS/" + ws.settings.PfirFileName(channel);
 }
 
-MessageLines LoadChannel(Workspace& ws, int channel, const fs::path& path,
-                         const std::string& shownPath) {
+Message LoadChannel(Workspace& ws, int channel, const fs::path& path,
+                    const std::string& shownPath) {
     const auto c = static_cast<size_t>(channel & 3);
     ChannelFilter& filter = ws.filters[c];
     const TapsLoadResult load = LoadChannelTaps(filter, path);
     if (!load.ok()) {
         FileCoeffError error = load.error;
         error.path = shownPath;
-        const auto lines = error.Lines();
-        return MessageLines(lines.begin(), lines.end());
+        return error.ToMessage();
     }
     filter.FileTapCount = static_cast<uint16_t>(load.count);
     // The pseudo register follows the file that was loaded.
@@ -38,12 +37,12 @@ MessageLines LoadChannel(Workspace& ws, int channel, const fs::path& path,
     return {};
 }
 
-std::vector<MessageLines> LoadAllChannels(Workspace& ws) {
-    std::vector<MessageLines> errors;
+std::vector<Message> LoadAllChannels(Workspace& ws) {
+    std::vector<Message> errors;
     for (int c = 0; c < kChannels; ++c) {
         const std::string shown = ChannelTapsPath(ws, c);
-        MessageLines e = LoadChannel(ws, c, ws.FiltersDir() / ws.settings.PfirFileName(c), shown);
-        if (!e.empty()) errors.push_back(std::move(e));
+        Message e = LoadChannel(ws, c, ws.FiltersDir() / ws.settings.PfirFileName(c), shown);
+        if (e) errors.push_back(std::move(e));
     }
     return errors;
 }
@@ -84,27 +83,23 @@ StartUpResult RunStartUp(Workspace& ws) {
     return RunStartUp(ws, ws.ConfigsDir() / "std.lab");
 }
 
-MessageLines DecimationsDifferLines() {
-    return {"Значения коэффициентов децимации каналов", " различаются !",
-            "Файл не может быть записан !"};
+Message DecimationsDifferRefusal() {
+    return MessageCode::DecimationsDiffer;
 }
 
-MessageLines MinimumDecimationLines(int32_t mode) {
-    static const char* const kModeLine[3] = {"Full rate равно 8 !", "SplitIQ rate равно 4 !",
-                                             "Double rate равно 8 !"};
-    return {"Минимальное значение коэффициента децимации", "в режиме",
-            kModeLine[mode >= 0 && mode <= 2 ? mode : 0], "Файл не может быть записан !"};
+Message MinimumDecimationRefusal(int32_t mode) {
+    return {MessageCode::MinimumDecimation, {std::to_string(mode >= 0 && mode <= 2 ? mode : 0)}};
 }
 
-MessageLines PrepareSave(Workspace& ws) {
+Message PrepareSave(Workspace& ws) {
     DdcSettings& s = ws.settings;
     // The mode list shows the current mode: this stores the working CIC decimations.
     SetInputMode(s, s.ModeOfInput, s.ModeOfInput);
     DecimationTotals totals{};
-    if (!CheckTotalDecimation(s, totals)) return DecimationsDifferLines();
+    if (!CheckTotalDecimation(s, totals)) return DecimationsDifferRefusal();
     // CheckTotalDecimation only passes for modes 0..2.
     if (totals[0] < s.MinTotalDecimation[static_cast<size_t>(s.ModeOfInput)])
-        return MinimumDecimationLines(s.ModeOfInput);
+        return MinimumDecimationRefusal(s.ModeOfInput);
     FillOrderPages(ws.pages, s);
     FillSequencingPages(ws.pages, s, ws.filters);
     BuildRegisterImage(ws.image, ws.store, ws.pages, ws.Emission());
@@ -128,7 +123,7 @@ SaveResult WritePreparedConfiguration(Workspace& ws, const fs::path& settingsPat
 SaveResult SaveConfiguration(Workspace& ws, const fs::path& settingsPath) {
     SaveResult result;
     result.refusal = PrepareSave(ws);
-    if (!result.refusal.empty()) return result;
+    if (result.refusal) return result;
     return WritePreparedConfiguration(ws, settingsPath);
 }
 

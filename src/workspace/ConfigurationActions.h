@@ -3,6 +3,7 @@
 // run these; a window only shows what they return.
 #pragma once
 
+#include "base/Message.h"
 #include "filters/ChannelResponse.h"
 #include "workspace/Workspace.h"
 
@@ -12,18 +13,17 @@
 
 namespace gc {
 
-using MessageLines = std::vector<std::string>;
-
 // The "FILTERS/" path of a channel's coefficient file, as it is shown in the error window.
 std::string ChannelTapsPath(const Workspace& ws, int channel);
 
 // Loads a channel's coefficient file; on success sets up its PFIR and the `ncoefs` field. On
-// failure the channel keeps its previous filter and the error window's three lines come back.
-// `shownPath` is the path as the caller built it; `path` the file actually opened.
-MessageLines LoadChannel(Workspace& ws, int channel, const std::filesystem::path& path,
-                         const std::string& shownPath);
+// failure the channel keeps its previous filter and the error window's message comes back
+// (CoefficientFileMissing or CoefficientFileDamaged with `shownPath`, the path as the caller built
+// it); `path` is the file actually opened.
+Message LoadChannel(Workspace& ws, int channel, const std::filesystem::path& path,
+                    const std::string& shownPath);
 // Loads the four channels from FILTERS/ in channel order.
-std::vector<MessageLines> LoadAllChannels(Workspace& ws);
+std::vector<Message> LoadAllChannels(Workspace& ws);
 
 // The low 16 bits of the sck_div setting into the sck_div field of every channel record (at
 // start-up and at every commit of the main window).
@@ -35,8 +35,8 @@ bool Recompute(Workspace& ws);
 
 struct StartUpResult {
     bool settingsRead = false;
-    std::vector<MessageLines> coefficientErrors; // one error window per failing channel
-    bool shiftRefused = false;                   // the manual shift field holds no integer
+    std::vector<Message> coefficientErrors; // one error window per failing channel
+    bool shiftRefused = false;              // the manual shift field holds no integer
 };
 // Start-up: reads the settings file (CONFIGS/std.lab normally), the module type and debug-code
 // cycle, loads the coefficient files, copies sck_div into the channel fields and computes.
@@ -44,28 +44,29 @@ StartUpResult RunStartUp(Workspace& ws, const std::filesystem::path& settingsPat
 StartUpResult RunStartUp(Workspace& ws);
 
 struct SaveResult {
-    MessageLines refusal; // lines of TErrDecim or TErrMinDecim; nothing was written
+    Message refusal; // set: TErrDecim's or TErrMinDecim's message; nothing was written
     bool settingsWritten = false;
     bool programWritten = false;
     std::filesystem::path programPath;
-    std::string settingsError; // why the settings file was not written
-    std::string programError;  // why the program file was not written
+    Message settingsError; // why the settings file was not written
+    Message programError;  // why the program file was not written
 };
-// The lines of the two refusal windows of "Записать".
-MessageLines DecimationsDifferLines();
-MessageLines MinimumDecimationLines(int32_t mode);
+// The two refusals of "Записать": the channels' total decimations differ; the total is below the
+// least of mode `mode` (a mode outside 0..2 counts as Full rate).
+Message DecimationsDifferRefusal();
+Message MinimumDecimationRefusal(int32_t mode);
 // "Записать" once the save dialog has given `settingsPath`: the decimation rules, the PFIR pages,
 // the image, the settings file and beside it the program file.
 SaveResult SaveConfiguration(Workspace& ws, const std::filesystem::path& settingsPath);
 // The same in the two halves the window runs around its save dialog: the working CIC
-// decimations stored, the decimation rules (the refusal window's lines come back, and nothing
-// else is done), the PFIR pages and the register image; then the two files.
-MessageLines PrepareSave(Workspace& ws);
+// decimations stored, the decimation rules (the refusal comes back, and nothing else is done),
+// the PFIR pages and the register image; then the two files.
+Message PrepareSave(Workspace& ws);
 SaveResult WritePreparedConfiguration(Workspace& ws, const std::filesystem::path& settingsPath);
 
 struct ReadResult {
     bool settingsRead = false;
-    std::vector<MessageLines> coefficientErrors;
+    std::vector<Message> coefficientErrors;
     bool shiftRefused = false;
 };
 // "Считать" once the open dialog has given `settingsPath`.

@@ -25,13 +25,6 @@ bool NamesASetting(const std::filesystem::path& path) {
     return false;
 }
 
-std::string JoinLines(const MessageLines& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        text += (text.empty() ? "" : " ") + line;
-    return text;
-}
-
 } // namespace
 
 DiffSide ReadSettingsSide(const std::filesystem::path& path, const std::filesystem::path& workDir,
@@ -49,12 +42,12 @@ DiffSide ReadSettingsSide(const std::filesystem::path& path, const std::filesyst
         return side;
     }
     const StartUpResult start = RunStartUp(*ws, path);
-    for (const MessageLines& error : start.coefficientErrors)
-        side.warnings.push_back(JoinLines(error));
+    for (const Message& error : start.coefficientErrors)
+        side.warnings.push_back(EnglishText(error));
     if (start.shiftRefused) side.warnings.push_back("the manual PFIR shift is no integer");
-    const MessageLines refusal = PrepareSave(*ws);
-    if (!refusal.empty()) {
-        side.read.error = "\"Записать\" refuses it: " + JoinLines(refusal);
+    const Message refusal = PrepareSave(*ws);
+    if (refusal) {
+        side.read.error = "saving it is refused: " + EnglishText(refusal);
         return side;
     }
     side.read.set = FieldSetFromConfiguration(ws->store, ws->image);

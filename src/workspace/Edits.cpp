@@ -99,7 +99,7 @@ EditRefusal Check(const Workspace& ws, const Edit& e) {
 }
 
 // Writes one edit with its control's rule and notes what follows from it.
-void Write(Workspace& ws, const Edit& e, FollowUps& f, std::vector<MessageLines>& errors) {
+void Write(Workspace& ws, const Edit& e, FollowUps& f, std::vector<Message>& errors) {
     DdcSettings& s = ws.settings;
     const int c = ChannelOf(ws, e);
     const auto n = static_cast<size_t>(c);
@@ -205,8 +205,8 @@ void Write(Workspace& ws, const Edit& e, FollowUps& f, std::vector<MessageLines>
         const fs::path path(e.text);
         const std::string bare = path.filename().string();
         s.SetPfirFileName(c, bare);
-        MessageLines error = LoadChannel(ws, c, path, bare);
-        if (!error.empty()) errors.push_back(std::move(error));
+        Message error = LoadChannel(ws, c, path, bare);
+        if (error) errors.push_back(std::move(error));
         f.plotReload = true;
         f.responses = true;
         break;
@@ -278,7 +278,7 @@ EditOutcome ApplyEdit(Workspace& ws, const Edit& edit, std::span<const Edit> pen
 
 void WriteEdits(Workspace& ws, std::span<const Edit> edits) {
     FollowUps ignored;
-    std::vector<MessageLines> errors;
+    std::vector<Message> errors;
     for (const Edit& e : edits)
         if (Check(ws, e) == EditRefusal::None) Write(ws, e, ignored, errors);
 }

@@ -29,7 +29,7 @@ struct EditOutcome {
     bool responses = false;                  // the response windows and the main plot follow
     bool plotReload = false;   // a coefficient file was loaded: the main plot draws anew
     bool shiftRefused = false; // the manual shift field holds no integer: nothing computed
-    std::vector<MessageLines> coefficientErrors; // error windows of files that failed to load
+    std::vector<Message> coefficientErrors; // error windows of files that failed to load
 };
 
 // Applies `pending` (edits of fields the user changed but did not enter, in commit order), then

@@ -16,12 +16,12 @@ int PlanSourceChannel(int32_t mode, int channel) {
 PlanApplyResult SetPlan(Workspace& ws, int channel, const ChannelPlan& plan) {
     PlanApplyResult result;
     if (!plan.meets || plan.design.taps.empty()) {
-        result.error = "the plan does not meet the requirement";
+        result.error = MessageCode::PlanDoesNotMeet;
         return result;
     }
     const int32_t mode = plan.split.mode;
     if (mode < 0 || mode >= ModuleOf(ws.moduleType).modeCount) {
-        result.error = "the module does not offer the plan's mode";
+        result.error = MessageCode::PlanModeNotOffered;
         return result;
     }
     DdcSettings& s = ws.settings;
@@ -37,32 +37,32 @@ PlanApplyResult SetPlan(Workspace& ws, int channel, const ChannelPlan& plan) {
     SetInputMode(check, check.ModeOfInput, check.ModeOfInput);
     DecimationTotals totals{};
     if (!CheckTotalDecimation(check, totals)) {
-        result.save.refusal = DecimationsDifferLines();
+        result.save.refusal = DecimationsDifferRefusal();
         return result;
     }
     if (totals[0] < check.MinTotalDecimation[static_cast<size_t>(mode)]) {
-        result.save.refusal = MinimumDecimationLines(mode);
+        result.save.refusal = MinimumDecimationRefusal(mode);
         return result;
     }
 
     const int source = PlanSourceChannel(mode, channel);
     result.tapsName = PlanFileName(plan);
     if (result.tapsName.size() > kMaxPfirFileName) {
-        result.error = "the coefficient file name " + result.tapsName + " is longer than " +
-                       std::to_string(kMaxPfirFileName) + " bytes";
+        result.error = {MessageCode::CoefficientNameTooLong,
+                        {result.tapsName, std::to_string(kMaxPfirFileName)}};
         return result;
     }
     const std::filesystem::path tapsPath = ws.FiltersDir() / result.tapsName;
     result.tapsWritten = WriteTapsFile(std::span<const int16_t>(plan.design.taps), tapsPath) == 1;
     if (!result.tapsWritten) {
-        result.error = "cannot write " + tapsPath.string() + ": " + WriteFailureReason(tapsPath);
+        result.error = WriteFailureReason(tapsPath);
         return result;
     }
     s.SetPfirFileName(source, result.tapsName);
     // Loaded back from the file, exactly as a later start-up on the saved settings loads it.
-    const MessageLines load = LoadChannel(ws, source, tapsPath, ChannelTapsPath(ws, source));
-    if (!load.empty()) {
-        result.error = load.front();
+    Message load = LoadChannel(ws, source, tapsPath, ChannelTapsPath(ws, source));
+    if (load) {
+        result.error = std::move(load);
         return result;
     }
     result.shiftRefused = !SetupAllChannelPfirs(ws);
@@ -73,7 +73,7 @@ PlanApplyResult SetPlan(Workspace& ws, int channel, const ChannelPlan& plan) {
 PlanApplyResult ApplyPlan(Workspace& ws, int channel, const ChannelPlan& plan,
                           const std::filesystem::path& settingsPath) {
     PlanApplyResult result = SetPlan(ws, channel, plan);
-    if (!result.error.empty() || !result.save.refusal.empty()) return result;
+    if (result.error || result.save.refusal) return result;
     result.save = SaveConfiguration(ws, settingsPath);
     return result;
 }

@@ -13,7 +13,9 @@
 namespace gc {
 
 struct PlanApplyResult {
-    std::string error;    // the plan cannot be applied; nothing was written
+    // The plan cannot be applied and why; nothing was written. When the coefficient file named
+    // tapsName could not be written (tapsWritten false), why it could not.
+    Message error;
     std::string tapsName; // the coefficient file's bare name in FILTERS/
     bool tapsWritten = false;
     bool shiftRefused = false; // the PFIR setup refused the manual shift (as the mode list shows)

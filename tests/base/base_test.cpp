@@ -219,14 +219,15 @@ TEST(AtomicWrite, FailureReasons) {
     const TempFolder folder("gc_base");
     const fs::path missing = folder.path() / "gone";
     EXPECT_EQ(WriteFailureReason(missing / "a.lab"),
-              "папка " + missing.string() + " не существует");
+              (Message{MessageCode::FolderMissing, {missing.string()}}));
     fs::create_directory(folder.path() / "d.lab");
     EXPECT_EQ(WriteFailureReason(folder.path() / "d.lab"),
-              (folder.path() / "d.lab").string() + " — это папка");
+              (Message{MessageCode::PathIsFolder, {(folder.path() / "d.lab").string()}}));
     errno = ENOSPC;
-    EXPECT_EQ(WriteFailureReason(folder.path() / "ok.lab"), std::strerror(ENOSPC));
+    EXPECT_EQ(WriteFailureReason(folder.path() / "ok.lab"),
+              (Message{MessageCode::SystemReason, {std::strerror(ENOSPC)}}));
     errno = 0;
-    EXPECT_EQ(WriteFailureReason(folder.path() / "ok.lab"), "ошибка записи");
+    EXPECT_EQ(WriteFailureReason(folder.path() / "ok.lab"), Message(MessageCode::WriteFailed));
 }
 
 TEST(AppendF, AppendsShortAndLongText) {

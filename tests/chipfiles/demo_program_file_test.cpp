@@ -31,7 +31,7 @@ TEST(DemoProgramFile, LinesWorkedOutByHand) {
     ws->workDir = dir;
     ASSERT_TRUE(RunStartUp(*ws).coefficientErrors.empty());
     const SaveResult r = SaveConfiguration(*ws, dir / "CONFIGS" / "demo.lab");
-    ASSERT_TRUE(r.refusal.empty());
+    ASSERT_FALSE(r.refusal);
     const std::string prg = ReadWholeFile(r.programPath);
 
     EXPECT_EQ(

@@ -32,6 +32,26 @@ std::string Quote(const std::string& s) {
     return q + "'";
 }
 
+// Every message is an English line of its own after the program's name.
+void ExpectEnglishLines(const std::string& err) {
+    EXPECT_TRUE(err.empty() || err.back() == '\n') << err;
+    std::istringstream lines(err);
+    for (std::string line; std::getline(lines, line);) {
+        EXPECT_EQ(line.rfind("gc5016cli: ", 0), 0u) << line;
+        EXPECT_TRUE(std::all_of(line.begin(), line.end(), [](char c) {
+            return static_cast<unsigned char>(c) < 0x80;
+        })) << line;
+    }
+}
+
+// A bad invocation says what is wrong and where the usage is, in at most three lines.
+void ExpectShortUsageError(const std::string& err) {
+    ExpectEnglishLines(err);
+    EXPECT_LE(std::count(err.begin(), err.end(), '\n'), 3) << err;
+    EXPECT_NE(err.find("try --help"), std::string::npos) << err;
+    EXPECT_EQ(err.find("usage:"), std::string::npos) << err;
+}
+
 class CliTest : public ::testing::Test {
   protected:
     void SetUp() override { fs::copy(GC_DEMO_DIR, dir_, fs::copy_options::recursive); }
@@ -102,11 +122,44 @@ TEST_F(CliTest, SaveRefusedByTheDecimationRule) {
     const CliRun r = Cli(Work() + " save " + Quote((dir_ / "bad.lab").string()) + " " +
                          Quote((dir_ / "o.lab").string()));
     EXPECT_EQ(r.status, 2);
-    EXPECT_NE(r.err.find("Значения коэффициентов децимации каналов\n различаются !\n"
-                         "Файл не может быть записан !\n"),
-              std::string::npos);
+    // The bare settings name no coefficient file of the demo, hence a line per channel first.
+    const std::string refusal =
+        "gc5016cli: the total decimations of the channels differ; the file cannot be written\n";
+    EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), refusal.size())), refusal)
+        << r.err;
+    ExpectEnglishLines(r.err);
     EXPECT_FALSE(fs::exists(dir_ / "o.lab"));
     EXPECT_FALSE(fs::exists(dir_ / "o.prg"));
+}
+
+// Failures that are not the user's typing: one English line each, naming the file and the reason.
+TEST_F(CliTest, FailuresSayWhatAndWhyInOneLine) {
+    const std::string gone = (dir_ / "gone").string();
+    const struct {
+        std::string args;
+        int status;
+        std::string err; // the whole of stderr
+    } cases[] = {
+        {Work() + " save " + Lab() + " " + Quote(gone + "/o.lab"), 4,
+         "gc5016cli: cannot write " + gone + "/o.lab: the folder " + gone +
+             " does not exist\n"
+             "gc5016cli: cannot write " +
+             gone + "/o.prg: the folder " + gone + " does not exist\n"},
+        {Work() + " table " + Lab() + " " + Quote(dir_.string()), 4,
+         "gc5016cli: cannot write " + dir_.string() + ": " + dir_.string() + " is a folder\n"},
+        {Work() + " fit " + Quote(gone + ".lab"), 3,
+         "gc5016cli: cannot read settings file " + gone + ".lab\n"},
+        {Work() + " set " + Lab() + " " + Quote((dir_ / "o.lab").string()) + " file=none.taps", 1,
+         "gc5016cli: set: file=none.taps: PFIR coefficient file FILTERS/none.taps is missing; "
+         "nothing written\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const CliRun r = Cli(c.args);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        ExpectEnglishLines(r.err);
+    }
 }
 
 TEST_F(CliTest, ArgumentsAndExitStatus) {
@@ -134,9 +187,8 @@ TEST_F(CliTest, ArgumentsAndExitStatus) {
         SCOPED_TRACE(c.args);
         const CliRun r = Cli(c.args);
         EXPECT_EQ(r.status, c.status) << r.err;
-        if (c.status == 1) {
-            EXPECT_NE(r.err.find("usage: gc5016cli"), std::string::npos);
-        }
+        ExpectEnglishLines(r.err);
+        if (c.status == 1) ExpectShortUsageError(r.err);
         if (c.status != 0) {
             EXPECT_EQ(r.out, "");
         }
@@ -253,8 +305,9 @@ TEST_F(CliTest, DesignRefusals) {
         EXPECT_EQ(r.status, c.status) << r.err;
         EXPECT_EQ(r.out, "");
         EXPECT_FALSE(fs::exists(out));
+        ExpectEnglishLines(r.err);
         if (c.status == 1) {
-            EXPECT_NE(r.err.find("usage: gc5016cli"), std::string::npos);
+            ExpectShortUsageError(r.err);
         } else {
             EXPECT_NE(r.err.find("the requirement cannot be met: at "), std::string::npos) << r.err;
         }
@@ -269,8 +322,12 @@ TEST_F(CliTest, TableAndMissingFilters) {
     const CliRun r = Cli(Work() + " table " + Lab() + " " + Quote(tbl.string()));
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
-    EXPECT_NE(r.err.find("Файл коэфициентов PFIR\nFILTERS/lp_long.taps\nотсутствует!\n"),
-              std::string::npos);
+    // One English line per channel whose file is missing, not the error window's three lines.
+    EXPECT_NE(r.err.find("gc5016cli: PFIR coefficient file FILTERS/lp_long.taps is missing\n"),
+              std::string::npos)
+        << r.err;
+    ExpectEnglishLines(r.err);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 4) << r.err;
     const std::string t = ReadWholeFile(tbl);
     EXPECT_EQ(std::count(t.begin(), t.end(), '\n'), 242);
     EXPECT_EQ(t.rfind("ck_loss_status         -1\r\n", 0), 0u);
@@ -328,6 +385,9 @@ TEST_F(CliTest, DiffExitStatusesAndOutput) {
         else
             EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << r.out;
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
+        ExpectEnglishLines(r.err);
+        if (c.err.find("needs") != std::string::npos || c.err.find("unknown") != std::string::npos)
+            ExpectShortUsageError(r.err);
     }
     EXPECT_NE(Cli("--help").out.find("diff exits as diff and cmp do"), std::string::npos);
 }
@@ -459,6 +519,7 @@ TEST_F(SetTest, EditsChangeExactlyTheirFields) {
           {"FreqNCO", "10000000 12500000 21400000 -5"}}},
         {"scale_fir=0.654321", {{"scaleFir", "0.654321"}}},
         {"clock=80000000", {{"SystemClock", "80000000"}}},
+        {"clock=80M", {{"SystemClock", "80000000"}}},
         {"enable=AC", {{"MaskChan4x", "5"}}},
         // Start-up takes EnableTDM from the module type, so only this program file has it off.
         {"tdm=off", {{"EnableTDM", "0"}}, false},
@@ -534,7 +595,8 @@ TEST_F(SetTest, BadOrRefusedEditsWriteNothing) {
         {"gain=2 gain=1,5", "'1,5' for gain"},
         {"phase=0x1p3", "'0x1p3' for phase"},
         {"phase=nan", "'nan' for phase"},
-        {"clock=1e8", "'1e8' for clock"},
+        {"clock=80MHzz", "'80MHzz' for clock"},
+        {"clock=80.5", "'80.5' for clock"},
         {"nco=99999999999", "'99999999999' for nco"},
         {"mode=quad", "'quad' for mode"},
         {"--module 1 mode=DoubleRate", "does not offer"},
@@ -571,7 +633,8 @@ TEST_F(SetTest, BadOrRefusedEditsWriteNothing) {
     // The decimation rule refuses the save as `save` does.
     const CliRun refused = Set("cic=7");
     EXPECT_EQ(refused.status, 2);
-    EXPECT_NE(refused.err.find("Файл не может быть записан !"), std::string::npos);
+    EXPECT_NE(refused.err.find("the file cannot be written"), std::string::npos) << refused.err;
+    ExpectEnglishLines(refused.err);
     EXPECT_EQ(Files(), before);
     EXPECT_EQ(Set("").status, 0);
     EXPECT_EQ(Cli(Work() + " set " + Quote(In().string())).status, 1);

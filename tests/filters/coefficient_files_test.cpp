@@ -81,13 +81,13 @@ TEST_F(CoefficientFilesTest, LoadChannelTapsReportsAndKeepsPreviousTaps) {
     gc::TapsLoadResult r = gc::LoadChannelTaps(ch, missing);
     EXPECT_FALSE(r.ok());
     EXPECT_EQ(r.count, 0);
-    EXPECT_EQ(r.error.Lines(), (std::array<std::string, 3>{"Файл коэфициентов PFIR",
-                                                           missing.string(), "отсутствует!"}));
+    EXPECT_EQ(r.error.ToMessage(),
+              (gc::Message{gc::MessageCode::CoefficientFileMissing, {missing.string()}}));
     EXPECT_EQ(ch.FileTaps[0], -5);
 
     r = gc::LoadChannelTaps(ch, Write("bad.taps", "12"));
     EXPECT_EQ(r.count, 0);
-    EXPECT_EQ(r.error.Lines()[2], "поврежден!");
+    EXPECT_EQ(r.error.ToMessage().code, gc::MessageCode::CoefficientFileDamaged);
     EXPECT_EQ(ch.FileTaps[0], -5);
 
     r = gc::LoadChannelTaps(ch, Write("ok.taps", "3\n40000\n"));

@@ -40,7 +40,7 @@ TEST(FilterGenerator, Ramps) {
 TEST_F(FilterGeneratorTest, RampFileAndItsCopy) {
     const fs::path chosen = work_ / "FILTERS" / "ramp.taps";
     const gc::FilterGenerationResult r = gc::GenerateFilterFiles(chosen, {2, 4, 0, 0, 0.0f});
-    ASSERT_TRUE(r.refusal.empty());
+    ASSERT_FALSE(r.refusal);
     ASSERT_TRUE(r.written);
     EXPECT_EQ(ReadWholeFile(chosen), " 1\r\n 2\r\n 3\r\n 4\r\n");
     EXPECT_EQ(ReadWholeFile(work_ / "Appl" / "ramp.taps"),
@@ -57,7 +57,7 @@ TEST_F(FilterGeneratorTest, RefusesOrWritesNothing) {
                                                 gc::FilterGeneratorInputs{3, 32, 1000, 0, 0.0f},
                                                 gc::FilterGeneratorInputs{7, 32, 1000, 0, 1e6f}}) {
         const gc::FilterGenerationResult r = gc::GenerateFilterFiles(chosen, in);
-        EXPECT_FALSE(r.refusal.empty()) << in.type << " " << in.n;
+        EXPECT_TRUE(r.refusal) << in.type << " " << in.n;
         EXPECT_FALSE(r.written);
     }
     EXPECT_TRUE(fs::is_empty(work_ / "FILTERS"));
@@ -66,7 +66,7 @@ TEST_F(FilterGeneratorTest, RefusesOrWritesNothing) {
     fs::create_directories(work_ / "elsewhere" / "deep");
     const fs::path lonely = work_ / "elsewhere" / "deep" / "r.taps";
     const gc::FilterGenerationResult r = gc::GenerateFilterFiles(lonely, {2, 4, 0, 0, 0.0f});
-    EXPECT_TRUE(r.refusal.empty());
+    EXPECT_FALSE(r.refusal);
     EXPECT_FALSE(r.written);
     EXPECT_TRUE(fs::is_empty(work_ / "elsewhere" / "deep"));
 }

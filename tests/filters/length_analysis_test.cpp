@@ -34,55 +34,39 @@ TEST(LengthAnalysis, Table) {
 }
 
 TEST(LengthAnalysis, Verdict) {
+    using gc::Message;
+    using gc::MessageCode;
     struct Case {
         const char* name;
         int32_t cic;
         int n;
         bool symmetric;
         gc::LengthVerdictKind kind;
-        std::array<gc::VerdictLine, 2> messages;
-        std::array<std::string, 4> sentence;
+        Message warning, sentence;
     } cases[] = {
-        {"70 symmetric over a 64-tap limit",
-         4,
-         70,
-         true,
-         gc::LengthVerdictKind::TooLong,
-         {{{"      Длина фильтра", true}, {"     слишком велика !", true}}},
-         {"    Фильтр будет усечен", "до длины", "64", "!"}},
-        {"40 symmetric under a 256-tap limit",
-         16,
-         40,
-         true,
-         gc::LengthVerdictKind::Shorter,
-         {{{"Возможно использование", true}, {"фильтра большей длины !", true}}},
-         {"Фильтр будет дополнен 0 ", " до длины", "64", "!"}},
+        {"70 symmetric over a 64-tap limit", 4, 70, true, gc::LengthVerdictKind::TooLong,
+         MessageCode::FilterTooLong, Message{MessageCode::TruncatedTo, {"64"}}},
+        {"40 symmetric under a 256-tap limit", 16, 40, true, gc::LengthVerdictKind::Shorter,
+         MessageCode::LongerFilterFits, Message{MessageCode::PaddedTo, {"64"}}},
         {"32 symmetric: allowed, shorter than the maximum",
          16,
          32,
          true,
          gc::LengthVerdictKind::Shorter,
-         {{{"Возможно использование", true}, {"фильтра большей длины !", true}}},
+         MessageCode::LongerFilterFits,
          {}},
         {"64 symmetric: exactly the maximum", 4, 64, true, gc::LengthVerdictKind::Exact, {}, {}},
-        {"33 not symmetric over 32",
-         4,
-         33,
-         false,
-         gc::LengthVerdictKind::TooLong,
-         {{{"      Длина фильтра", true}, {"     слишком велика !", true}}},
-         {"    Фильтр будет усечен", "до длины", "32", "!"}},
+        {"33 not symmetric over 32", 4, 33, false, gc::LengthVerdictKind::TooLong,
+         MessageCode::FilterTooLong, Message{MessageCode::TruncatedTo, {"32"}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const gc::LengthVerdict v = gc::ComputeLengthVerdict(0, c.cic, 1, c.n, c.symmetric);
         EXPECT_EQ(v.kind, c.kind);
-        EXPECT_EQ(v.filterKindText, c.symmetric ? "симметричный фильтр" : "несимметричный фильтр");
+        EXPECT_EQ(v.filterKind,
+                  c.symmetric ? MessageCode::SymmetricFilter : MessageCode::AsymmetricFilter);
         EXPECT_EQ(v.lengthText, std::to_string(c.n));
-        for (size_t i = 0; i < 2; ++i) {
-            EXPECT_EQ(v.messages[i].text, c.messages[i].text);
-            EXPECT_EQ(v.messages[i].red, c.messages[i].red);
-        }
+        EXPECT_EQ(v.warning, c.warning);
         EXPECT_EQ(v.sentence, c.sentence);
     }
 }

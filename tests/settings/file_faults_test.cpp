@@ -270,7 +270,7 @@ TEST_F(ActionFaultsTest, SaveAndShutdownOnAFullDiskKeepTheOldFiles) {
         const FileSizeLimit limit(100);
         ASSERT_TRUE(limit.Set());
         const SaveResult r = SaveConfiguration(ws_, lab);
-        EXPECT_TRUE(r.refusal.empty());
+        EXPECT_FALSE(r.refusal);
         EXPECT_FALSE(r.settingsWritten);
         EXPECT_FALSE(r.programWritten);
         EXPECT_FALSE(ShutdownSave(ws_));
@@ -302,9 +302,8 @@ TEST_F(ActionFaultsTest, VanishedCoefficientFileKeepsTheFilterAndTheProgramFile)
     const ReadResult r = ReadConfiguration(ws_, dir_ / "CONFIGS" / "a.lab");
     EXPECT_TRUE(r.settingsRead);
     ASSERT_EQ(r.coefficientErrors.size(), 4u);
-    for (const MessageLines& lines : r.coefficientErrors)
-        EXPECT_EQ(lines,
-                  (MessageLines{"Файл коэфициентов PFIR", "FILTERS/sym64.taps", "отсутствует!"}));
+    for (const Message& error : r.coefficientErrors)
+        EXPECT_EQ(error, (Message{MessageCode::CoefficientFileMissing, {"FILTERS/sym64.taps"}}));
     for (int c = 0; c < kChannels; ++c) {
         EXPECT_EQ(ws_.filters[c].FileTapCount, 64);
         EXPECT_EQ(ws_.store.ncoefs[c], 64);

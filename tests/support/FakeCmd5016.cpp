@@ -196,7 +196,7 @@ int RunFakeCmd5016(const fs::path& commandFile, const std::string& perturb, std:
     const fs::path folder = commandFile.parent_path();
     for (int c = 0; c < kChannels; ++c) {
         const std::string& name = cmd.taps[static_cast<size_t>(c)];
-        if (!LoadChannel(*ws, c, folder / name, name).empty())
+        if (LoadChannel(*ws, c, folder / name, name))
             std::fprintf(err, "fake cmd5016: cannot load coefficient file '%s'\n", name.c_str());
     }
     if (!Recompute(*ws)) std::fprintf(err, "fake cmd5016: the manual PFIR shift is no integer\n");

@@ -567,7 +567,7 @@ TEST_F(DesignDialogTest, ApplySetsThePlanAsTheMainWindowsEditsWould) {
     fresh.workDir = dir_;
     ASSERT_TRUE(RunStartUp(fresh, lab).settingsRead);
     const SaveResult again = SaveConfiguration(fresh, dir_ / "CONFIGS" / "again.lab");
-    ASSERT_TRUE(again.refusal.empty());
+    ASSERT_FALSE(again.refusal);
     EXPECT_EQ(ReadWholeFile(again.programPath), written);
 
     // The planner's --apply of the same plan on the starting settings.
@@ -575,7 +575,7 @@ TEST_F(DesignDialogTest, ApplySetsThePlanAsTheMainWindowsEditsWould) {
     cli.workDir = dir_;
     ASSERT_TRUE(RunStartUp(cli, start_).settingsRead);
     const PlanApplyResult applied = ApplyPlan(cli, 1, plan, dir_ / "CONFIGS" / "cli.lab");
-    ASSERT_TRUE(applied.error.empty()) << applied.error;
+    ASSERT_FALSE(applied.error) << EnglishText(applied.error);
     ASSERT_TRUE(applied.save.programWritten);
     EXPECT_EQ(ReadWholeFile(applied.save.programPath), written);
 }

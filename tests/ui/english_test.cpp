@@ -36,6 +36,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <typeinfo>
 
 namespace fs = std::filesystem;
@@ -112,61 +113,108 @@ class English {
     bool loaded_ = false;
 };
 
-// Every text of the core a window can show, as the core makes it today.
-std::vector<std::string> CoreTextsShown() {
-    std::vector<std::string> texts{
-        kMainPlotCaption,         kCicPlotCaption,         kPfirPlotCaption,
-        kLengthCicCaption,        kLengthFirCaption,       kLengthHeading1,
-        kLengthHeading2,          kLengthColumnAsymmetric, kLengthColumnSymmetric,
-        kVerdictUsedCaption,      kVerdictLengthCaption,   FileCoeffError::kTitle,
-        FileCoeffError::kMissing, FileCoeffError::kDamaged};
-    for (const char* name : kGeneratedFilterTypeNames)
-        texts.push_back(name);
-    const auto add = [&texts](const std::vector<std::string>& lines) {
-        texts.insert(texts.end(), lines.begin(), lines.end());
+// Every code of the core with values where it carries some, and its lines in Russian exactly as
+// the windows have always shown them (leading blanks and the blank before "!" included).
+struct CoreTextCase {
+    Message message;
+    std::vector<const char*> russian;
+};
+const std::vector<CoreTextCase>& CoreTextCases() {
+    using C = MessageCode;
+    static const std::vector<CoreTextCase> cases{
+        {C::MainPlotCaption, {"АЧХ канала"}},
+        {C::CicPlotCaption, {"CIC Фильтр"}},
+        {C::PfirPlotCaption, {"PFIR Фильтр"}},
+        {C::LengthCicCaption, {"Децимация CIC = "}},
+        {C::LengthFirCaption, {"Децимация PFIR = "}},
+        {C::LengthHeading, {"Возможно использование "}},
+        {C::LengthHeadingLengths, {"фильтров следующей длины"}},
+        {C::LengthColumnAsymmetric, {"Несимметричные"}},
+        {C::LengthColumnSymmetric, {"Симметричные "}},
+        {C::VerdictUsedCaption, {"Используется  "}},
+        {C::VerdictLengthCaption, {"длиной"}},
+        {C::SymmetricFilter, {"симметричный фильтр"}},
+        {C::AsymmetricFilter, {"несимметричный фильтр"}},
+        {C::FilterRampSymmetricEven, {"Симм. четн."}},
+        {C::FilterRampSymmetricOdd, {"Симм. нечетн."}},
+        {C::FilterRampAsymmetric, {"Несимметрич."}},
+        {C::FilterChirpRising, {"ЛЧМв"}},
+        {C::FilterChirpFalling, {"ЛЧМн"}},
+        {C::FilterTooLong, {"      Длина фильтра", "     слишком велика !"}},
+        {{C::TruncatedTo, {"64"}}, {"    Фильтр будет усечен", "до длины", "64", "!"}},
+        {C::LongerFilterFits, {"Возможно использование", "фильтра большей длины !"}},
+        {{C::PaddedTo, {"96"}}, {"Фильтр будет дополнен 0 ", " до длины", "96", "!"}},
+        {C::DecimationsDiffer,
+         {"Значения коэффициентов децимации каналов", " различаются !",
+          "Файл не может быть записан !"}},
+        {{C::MinimumDecimation, {"0"}},
+         {"Минимальное значение коэффициента децимации", "в режиме", "Full rate равно 8 !",
+          "Файл не может быть записан !"}},
+        {{C::MinimumDecimation, {"1"}},
+         {"Минимальное значение коэффициента децимации", "в режиме", "SplitIQ rate равно 4 !",
+          "Файл не может быть записан !"}},
+        {{C::MinimumDecimation, {"2"}},
+         {"Минимальное значение коэффициента децимации", "в режиме", "Double rate равно 8 !",
+          "Файл не может быть записан !"}},
+        {{C::CoefficientFileMissing, {"FILTERS/lp.taps"}},
+         {"Файл коэфициентов PFIR", "FILTERS/lp.taps", "отсутствует!"}},
+        {{C::CoefficientFileDamaged, {"a b.taps"}},
+         {"Файл коэфициентов PFIR", "a b.taps", "поврежден!"}},
+        {{C::CoefficientNameTooLong, {"long.taps", "127"}},
+         {"Имя файла коэффициентов long.taps длиннее 127 байт"}},
+        {C::PlanDoesNotMeet, {"План не удовлетворяет требованиям"}},
+        {C::PlanModeNotOffered, {"Режим плана модулем не поддерживается"}},
+        {{C::UnknownFilterType, {"9"}}, {"Неизвестный тип фильтра 9"}},
+        {{C::TooManyTaps, {"600"}}, {"Число коэффициентов N = 600 больше 512"}},
+        {{C::TooFewTaps, {"0"}}, {"Число коэффициентов N = 0 меньше 1"}},
+        {{C::ChirpTooFewTaps, {"1"}}, {"Для ЛЧМ нужно не меньше 2 коэффициентов, N = 1"}},
+        {C::NoOutputRate, {"Выходная частота канала должна быть больше 0"}},
+        {{C::FolderMissing, {"/tmp/a b"}}, {"папка /tmp/a b не существует"}},
+        {{C::FolderNotWritable, {"/etc"}}, {"нет права записи в папку /etc"}},
+        {{C::PathIsFolder, {"/tmp/x.lab"}}, {"/tmp/x.lab — это папка"}},
+        {{C::FileWriteProtected, {"/tmp/x.lab"}}, {"файл /tmp/x.lab защищён от записи"}},
+        {{C::SystemReason, {"No space left on device"}}, {"No space left on device"}},
+        {C::WriteFailed, {"ошибка записи"}},
     };
-    add(DecimationsDifferLines());
-    for (int mode = 0; mode < 3; ++mode)
-        add(MinimumDecimationLines(mode));
-    // A filter too long, one that may be longer and is padded, each symmetric or not.
-    for (const int n : {1000, 3, 33})
-        for (const bool symmetric : {false, true}) {
-            const LengthVerdict v = ComputeLengthVerdict(0, 4, 2, n, symmetric);
-            texts.push_back(v.filterKindText);
-            for (const auto& m : v.messages)
-                texts.push_back(m.text);
-            add(std::vector<std::string>(v.sentence.begin(), v.sentence.end()));
-        }
-    for (const FilterGeneratorInputs& in :
-         {FilterGeneratorInputs{.type = 9}, FilterGeneratorInputs{.n = 600},
-          FilterGeneratorInputs{.n = 0}, FilterGeneratorInputs{.type = ChirpRising, .n = 1},
-          FilterGeneratorInputs{.type = ChirpFalling, .n = 16, .outputRate = 0.0f}})
-        texts.push_back(GeneratorRefusal(in));
-    texts.push_back(WriteFailureReason("/no/such/folder/x.lab"));
-    texts.push_back(WriteFailureReason("/"));
-    return texts;
+    return cases;
 }
 
-TEST(CoreTexts, ShowInEnglishWithTheirValuesAndStayAsTheCoreSpellsThemInRussian) {
-    const std::vector<std::string> texts = CoreTextsShown();
-    for (const std::string& text : texts)
-        EXPECT_EQ(ui::CoreText(text), QString::fromStdString(text)) << text;
+TEST(CoreTexts, EveryCodeShowsItsRussianLinesAndAnEnglishOneWithItsValues) {
+    // The table holds every code, so a new one cannot go without its texts.
+    std::set<MessageCode> covered;
+    for (const CoreTextCase& c : CoreTextCases())
+        covered.insert(c.message.code);
+    for (int k = 1; k <= static_cast<int>(kLastMessageCode); ++k)
+        EXPECT_TRUE(covered.count(static_cast<MessageCode>(k))) << "code " << k;
+    EXPECT_TRUE(ui::CoreLines(Message{}).isEmpty());
+
+    for (const CoreTextCase& c : CoreTextCases()) {
+        SCOPED_TRACE(c.russian.front());
+        QStringList russian;
+        for (const char* line : c.russian)
+            russian << QString::fromUtf8(line);
+        EXPECT_EQ(ui::CoreLines(c.message), russian);
+        EXPECT_EQ(ui::CoreText(c.message), russian.join(QLatin1Char(' ')));
+    }
     const English english;
     ASSERT_TRUE(english.loaded());
-    for (const std::string& text : texts) {
-        const QString shown = ui::CoreText(text);
-        EXPECT_FALSE(HasCyrillic(shown)) << text << " -> " << shown.toStdString();
+    for (const CoreTextCase& c : CoreTextCases()) {
+        SCOPED_TRACE(c.russian.front());
+        const QStringList lines = ui::CoreLines(c.message);
+        EXPECT_EQ(lines.size(), qsizetype(c.russian.size())); // the windows' labels still fit
+        const QString shown = lines.join(QLatin1Char(' '));
+        EXPECT_FALSE(shown.trimmed().isEmpty());
+        EXPECT_FALSE(HasCyrillic(shown)) << shown.toStdString();
+        if (c.message.code == MessageCode::MinimumDecimation) continue; // its value picks a line
+        for (const std::string& value : c.message.values) {
+            EXPECT_TRUE(shown.contains(QString::fromStdString(value))) << shown.toStdString();
+        }
     }
-    // The values inside a message come through; anything else is left alone.
-    const std::pair<const char*, const char*> cases[] = {
-        {"Число коэффициентов N = 600 больше 512",
-         "The number of coefficients N = 600 is above 512"},
-        {"папка /tmp/a b не существует", "the folder /tmp/a b does not exist"},
-        {"lp_long.taps", "lp_long.taps"},
-        {"12500.000", "12500.000"},
-    };
-    for (const auto& [core, shown] : cases)
-        EXPECT_EQ(ui::CoreText(std::string(core)), QString::fromUtf8(shown));
+    // The values sit where the translation puts them.
+    EXPECT_EQ(ui::CoreText({MessageCode::TooManyTaps, {"600"}}),
+              QStringLiteral("The number of coefficients N = 600 is above 512"));
+    EXPECT_EQ(ui::CoreText({MessageCode::FolderMissing, {"/tmp/a b"}}),
+              QStringLiteral("the folder /tmp/a b does not exist"));
 }
 
 // ---------------------------------------------------------------- every window
@@ -196,10 +244,10 @@ class EnglishWindowsTest : public ::testing::Test {
         c.OpenCicWindow();
         c.OpenPfirWindow();
         c.ShowInfo();
-        c.ShowSaveRefusal(DecimationsDifferLines());
-        c.ShowSaveRefusal(MinimumDecimationLines(1));
+        c.ShowSaveRefusal(DecimationsDifferRefusal());
+        c.ShowSaveRefusal(MinimumDecimationRefusal(1));
         const ui::Windows& w = c.windows();
-        w.errFileCoeff->SetLines({FileCoeffError::kTitle, "sym64.taps", FileCoeffError::kMissing});
+        w.errFileCoeff->SetMessage({MessageCode::CoefficientFileMissing, {"sym64.taps"}});
         w.errFileCoeff->show();
         // The PFIR designer, from its button in the PFIR window.
         for (QPushButton* b : w.pfir->findChildren<QPushButton*>())

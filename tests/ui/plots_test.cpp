@@ -112,7 +112,7 @@ class PlotsTest : public ::testing::Test {
     // Loads `taps` as channel c's coefficient file and fits it to the channel.
     void Load(int c, const std::string& taps) {
         const fs::path p = folder_.WriteFile("f" + std::to_string(c) + ".taps", taps);
-        ASSERT_TRUE(LoadChannel(ws_, c, p, p.string()).empty());
+        ASSERT_FALSE(LoadChannel(ws_, c, p, p.string()));
     }
 
     gc::test::TempFolder folder_{"gc_plots"};

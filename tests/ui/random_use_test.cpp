@@ -864,7 +864,7 @@ class Player {
             Recompute(fresh);
         }
         const SaveResult r = SaveConfiguration(fresh, out.path() / lab.filename());
-        if (!r.refusal.empty()) return "the core refuses to save the written settings file";
+        if (r.refusal) return "the core refuses to save the written settings file";
         const std::string window = ReadWholeFile(prg);
         const std::string core = ReadWholeFile(r.programPath);
         ++compared_;

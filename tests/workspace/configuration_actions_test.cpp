@@ -59,7 +59,7 @@ TEST_F(ActionsTest, StartUpInAnEmptyFolderRunsOnDefaultsAndSavesNothing) {
     EXPECT_FALSE(r.settingsRead);
     ASSERT_EQ(r.coefficientErrors.size(), 4u);
     EXPECT_EQ(r.coefficientErrors[3],
-              (MessageLines{"Файл коэфициентов PFIR", "FILTERS/cdma.taps", "отсутствует!"}));
+              (Message{MessageCode::CoefficientFileMissing, {"FILTERS/cdma.taps"}}));
     EXPECT_EQ(ws_.settings.CicDecMin, 1); // no post-load fix-up without a file
     EXPECT_FALSE(ShutdownSave(ws_));
     EXPECT_EQ(FileCount(dir_), 0u);
@@ -96,7 +96,7 @@ TEST_F(ActionsTest, DebugCodeSurvivesInStdLabButNotInSavedFiles) {
     EXPECT_EQ(ws_.settings.TypeOfModule, 0);
     EXPECT_EQ(ws_.settings.EnableTDM, 1); // forced by the Lorvane module
     const SaveResult saved = SaveConfiguration(ws_, dir_ / "CONFIGS" / "mine.lab");
-    ASSERT_TRUE(saved.refusal.empty());
+    ASSERT_FALSE(saved.refusal);
     EXPECT_NE(ReadWholeFile(dir_ / "CONFIGS" / "mine.lab").find("FullDebug              0\r\n"),
               std::string::npos);
     ASSERT_TRUE(ShutdownSave(ws_));
@@ -111,7 +111,7 @@ TEST_F(ActionsTest, SaveRefusesDecimationsThatCannotBeProgrammed) {
         int moduleType;
         int32_t mode;
         IntPerChannel cic, fir;
-        MessageLines refusal;
+        Message refusal;
     };
     const Case cases[] = {
         {"unequal in Full rate",
@@ -119,29 +119,29 @@ TEST_F(ActionsTest, SaveRefusesDecimationsThatCannotBeProgrammed) {
          ModeFullRate,
          {4, 4, 4, 8},
          {2, 2, 2, 2},
-         DecimationsDifferLines()},
+         DecimationsDifferRefusal()},
         {"below the Full rate minimum",
          0,
          ModeFullRate,
          {2, 2, 2, 2},
          {2, 2, 2, 2},
-         MinimumDecimationLines(ModeFullRate)},
+         MinimumDecimationRefusal(ModeFullRate)},
         {"SplitIQ compares A with C only", 0, ModeSplitIQ, {4, 9, 2, 1}, {1, 3, 2, 7}, {}},
         {"below the SplitIQ minimum",
          0,
          ModeSplitIQ,
          {1, 1, 1, 1},
          {2, 2, 2, 2},
-         MinimumDecimationLines(ModeSplitIQ)},
+         MinimumDecimationRefusal(ModeSplitIQ)},
         {"Double rate minimum",
          0,
          ModeDoubleRate,
          {2, 2, 2, 2},
          {2, 2, 2, 2},
-         MinimumDecimationLines(ModeDoubleRate)},
+         MinimumDecimationRefusal(ModeDoubleRate)},
         {"Quessil minimum is 1", 1, ModeFullRate, {2, 2, 2, 2}, {1, 1, 1, 1}, {}},
         {"exactly the minimum", 0, ModeFullRate, {4, 4, 4, 4}, {2, 2, 2, 2}, {}},
-        {"mode outside the list", 0, 5, {4, 4, 4, 4}, {2, 2, 2, 2}, DecimationsDifferLines()},
+        {"mode outside the list", 0, 5, {4, 4, 4, 4}, {2, 2, 2, 2}, DecimationsDifferRefusal()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,13 +157,15 @@ TEST_F(ActionsTest, SaveRefusesDecimationsThatCannotBeProgrammed) {
         const fs::path out = dir_ / "out.lab";
         const SaveResult r = SaveConfiguration(ws, out);
         EXPECT_EQ(r.refusal, c.refusal);
-        EXPECT_EQ(fs::exists(out), c.refusal.empty());
-        EXPECT_EQ(fs::exists(dir_ / "out.prg"), c.refusal.empty());
+        EXPECT_EQ(fs::exists(out), !c.refusal);
+        EXPECT_EQ(fs::exists(dir_ / "out.prg"), !c.refusal);
         fs::remove(out);
         fs::remove(dir_ / "out.prg");
     }
-    EXPECT_EQ(MinimumDecimationLines(ModeFullRate)[2], "Full rate равно 8 !");
-    EXPECT_EQ(MinimumDecimationLines(ModeSplitIQ)[2], "SplitIQ rate равно 4 !");
+    // The refusal names the mode whose least total it is; an unknown mode counts as Full rate.
+    EXPECT_EQ(MinimumDecimationRefusal(ModeSplitIQ),
+              (Message{MessageCode::MinimumDecimation, {"1"}}));
+    EXPECT_EQ(MinimumDecimationRefusal(7), (Message{MessageCode::MinimumDecimation, {"0"}}));
 }
 
 TEST_F(ActionsTest, ProgramFileIsNamedAfterTheSettingsFile) {
@@ -194,9 +196,9 @@ TEST_F(ActionsTest, ReadKeepsAChannelsFilterWhenItsFileHasGone) {
     const ReadResult r = ReadConfiguration(ws_, WriteLab(s, "next.lab"));
     EXPECT_TRUE(r.settingsRead);
     ASSERT_EQ(r.coefficientErrors.size(), 4u);
-    EXPECT_EQ(r.coefficientErrors[0][2], "отсутствует!");
-    EXPECT_EQ(r.coefficientErrors[1][1], "FILTERS/empty.taps");
-    EXPECT_EQ(r.coefficientErrors[1][2], "поврежден!");
+    EXPECT_EQ(r.coefficientErrors[0].code, MessageCode::CoefficientFileMissing);
+    EXPECT_EQ(r.coefficientErrors[1],
+              (Message{MessageCode::CoefficientFileDamaged, {"FILTERS/empty.taps"}}));
     EXPECT_EQ(ws_.filters[0].PfirTaps, before);
     EXPECT_EQ(ws_.filters[0].FileTapCount, 64);
     EXPECT_EQ(ws_.settings.SettingsFileName, "next.lab");
@@ -258,7 +260,7 @@ std::vector<std::string> LinesNotReadBack(const std::string& written, const std:
 // register line, and the table reads back.
 TEST_F(ActionsTest, HostileSettingsRunTheWholeChain) {
     RunStartUp(ws_, WriteLab(base_));
-    ASSERT_TRUE(SaveConfiguration(ws_, dir_ / "sound.lab").refusal.empty());
+    ASSERT_FALSE(SaveConfiguration(ws_, dir_ / "sound.lab").refusal);
     const int registerLines = ProgramRegisterLines(ReadWholeFile(dir_ / "sound.prg"));
     ASSERT_GT(registerLines, 1000);
 
@@ -301,7 +303,7 @@ TEST_F(ActionsTest, HostileSettingsRunTheWholeChain) {
             fs::remove(lab);
             fs::remove(prg);
             const SaveResult r = SaveConfiguration(ws, lab);
-            if (!r.refusal.empty()) {
+            if (r.refusal) {
                 EXPECT_FALSE(r.settingsWritten || r.programWritten);
                 EXPECT_FALSE(fs::exists(lab) || fs::exists(prg));
             } else {

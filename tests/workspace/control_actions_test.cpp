@@ -150,20 +150,19 @@ TEST_F(ControlActionsTest, ApplyToAllCopiesTheCurrentChannelReloadsAndComputes) 
 
     // The current channel's file missing: one window per channel, in channel order.
     s.SetPfirFileName(2, "gone.taps");
-    const std::vector<MessageLines> errors =
-        ApplyEdit(ws_, Edit{EditKey::ApplyToAll}).coefficientErrors;
+    const std::vector<Message> errors = ApplyEdit(ws_, Edit{EditKey::ApplyToAll}).coefficientErrors;
     ASSERT_EQ(errors.size(), 4u);
-    for (const MessageLines& e : errors)
-        EXPECT_EQ(e, (MessageLines{"Файл коэфициентов PFIR", "FILTERS/gone.taps", "отсутствует!"}));
+    for (const Message& e : errors)
+        EXPECT_EQ(e, (Message{MessageCode::CoefficientFileMissing, {"FILTERS/gone.taps"}}));
     EXPECT_EQ(ws_.filters[0].FileTapCount, 64); // each keeps its previous filter
 }
 
 // "Файл" once the dialog gave `path`: the error window's lines, or none.
-MessageLines ChooseFile(Workspace& ws, const fs::path& path) {
+Message ChooseFile(Workspace& ws, const fs::path& path) {
     Edit e{EditKey::File};
     e.text = path.string();
     const EditOutcome o = ApplyEdit(ws, e);
-    return o.coefficientErrors.empty() ? MessageLines{} : o.coefficientErrors.front();
+    return o.coefficientErrors.empty() ? Message{} : o.coefficientErrors.front();
 }
 
 TEST_F(ControlActionsTest, ChosenFileBecomesTheCurrentChannelsFile) {
@@ -172,7 +171,7 @@ TEST_F(ControlActionsTest, ChosenFileBecomesTheCurrentChannelsFile) {
     const fs::path flt = folder_.WriteFile("edge.flt", "DFDP\n4\n-300\n2000\n2000\n-300\n");
     const DfdpConversionResult converted = ConvertDfdpFile(flt, dir_);
     ASSERT_TRUE(converted.written);
-    EXPECT_TRUE(ChooseFile(ws_, converted.output).empty());
+    EXPECT_FALSE(ChooseFile(ws_, converted.output));
     EXPECT_EQ(ws_.settings.PfirFileName(1), "edge.taps");
     EXPECT_EQ(ws_.settings.PfirFileName(0), "sym64.taps");
     const ChannelFilter& f = ws_.filters[1];
@@ -184,8 +183,8 @@ TEST_F(ControlActionsTest, ChosenFileBecomesTheCurrentChannelsFile) {
     EXPECT_EQ(f.FileTaps[1], 2000);
 
     // A file that cannot be read: the name is taken, the channel keeps what it had.
-    const MessageLines e = ChooseFile(ws_, dir_ / "FILTERS" / "none.taps");
-    EXPECT_EQ(e, (MessageLines{"Файл коэфициентов PFIR", "none.taps", "отсутствует!"}));
+    const Message e = ChooseFile(ws_, dir_ / "FILTERS" / "none.taps");
+    EXPECT_EQ(e, (Message{MessageCode::CoefficientFileMissing, {"none.taps"}}));
     EXPECT_EQ(ws_.settings.PfirFileName(1), "none.taps");
     EXPECT_EQ(ws_.filters[1].FileTapCount, 4);
     EXPECT_EQ(ws_.store.ncoefs[1], 4);

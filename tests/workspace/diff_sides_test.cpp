@@ -132,7 +132,8 @@ TEST_F(DiffSidesTest, SettingsThatRecordWouldRefuseAreRefused) {
     ASSERT_TRUE(WriteWholeFile(lab, "CicM0Dec 4 4 4 8\r\n"));
     const DiffSide side = ReadDiffSide(lab, kDemo, 0);
     EXPECT_FALSE(side.read.set);
-    EXPECT_NE(side.read.error.find("Записать"), std::string::npos) << side.read.error;
+    EXPECT_NE(side.read.error.find("saving it is refused: the total decimations"), std::string::npos)
+        << side.read.error;
 }
 
 } // namespace

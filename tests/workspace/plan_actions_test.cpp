@@ -42,7 +42,7 @@ class PlanActionsTest : public ::testing::Test {
         EXPECT_TRUE(gc::RunStartUp(fresh, lab).settingsRead);
         const fs::path again = dir_ / "CONFIGS" / "again.lab";
         const gc::SaveResult r = gc::SaveConfiguration(fresh, again);
-        EXPECT_TRUE(r.refusal.empty());
+        EXPECT_FALSE(r.refusal);
         return {fresh.settings, ReadWholeFile(r.programPath)};
     }
 
@@ -59,8 +59,8 @@ TEST_F(PlanActionsTest, APairedPlanSetsTheSourceAndTheComparedChannel) {
     const std::string nameB = ws_.settings.PfirFileName(1);
     const fs::path lab = dir_ / "CONFIGS" / "planned.lab";
     const gc::PlanApplyResult r = gc::ApplyPlan(ws_, 1, plan, lab);
-    ASSERT_TRUE(r.error.empty()) << r.error;
-    ASSERT_TRUE(r.save.refusal.empty());
+    ASSERT_FALSE(r.error) << gc::EnglishText(r.error);
+    ASSERT_FALSE(r.save.refusal);
     EXPECT_TRUE(r.save.settingsWritten && r.save.programWritten);
     EXPECT_EQ(r.tapsName, gc::PlanFileName(plan));
 
@@ -87,8 +87,8 @@ TEST_F(PlanActionsTest, AFullRatePlanSetsAllFourChannels) {
     ws_.settings.CicDec = {5, 6, 7, 9};
     const fs::path lab = dir_ / "CONFIGS" / "planned.lab";
     const gc::PlanApplyResult r = gc::ApplyPlan(ws_, 2, plan, lab);
-    ASSERT_TRUE(r.error.empty()) << r.error;
-    ASSERT_TRUE(r.save.refusal.empty());
+    ASSERT_FALSE(r.error) << gc::EnglishText(r.error);
+    ASSERT_FALSE(r.save.refusal);
     const auto [s, prg] = Resaved(lab);
     EXPECT_EQ(s.ModeOfInput, gc::ModeFullRate);
     for (size_t c = 0; c < gc::kChannels; ++c) {
@@ -104,7 +104,7 @@ TEST_F(PlanActionsTest, APlanThatMissesWritesNothing) {
     plan.meets = false;
     const auto before = Listing(dir_ / "FILTERS");
     const gc::PlanApplyResult r = gc::ApplyPlan(ws_, 0, plan, dir_ / "CONFIGS" / "planned.lab");
-    EXPECT_FALSE(r.error.empty());
+    EXPECT_EQ(r.error.code, gc::MessageCode::PlanDoesNotMeet);
     EXPECT_EQ(Listing(dir_ / "FILTERS"), before);
     EXPECT_FALSE(fs::exists(dir_ / "CONFIGS" / "planned.lab"));
 }
