@@ -345,211 +345,7 @@
     </message>
 </context>
 <context>
-    <name>gc::ui::DesignPlot</name>
-    <message>
-        <source>Расчёт: АЧХ</source>
-        <translation>Design: Response</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::LengthPanels</name>
-    <message>
-        <source>Длины: несимметричные </source>
-        <translation>Lengths: asymmetric </translation>
-    </message>
-    <message>
-        <source>Длины: симметричные нечётные </source>
-        <translation>Lengths: symmetric odd </translation>
-    </message>
-    <message>
-        <source>Длины: симметричные чётные </source>
-        <translation>Lengths: symmetric even </translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::MainPanel</name>
-    <message>
-        <source> кГц</source>
-        <translation> kHz</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::MainPlotPanel</name>
-    <message>
-        <source>кГц</source>
-        <translation>kHz</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::NcoPanel</name>
-    <message>
-        <source>NCO: Частота</source>
-        <translation>NCO: Frequency</translation>
-    </message>
-    <message>
-        <source>NCO: Частота, кГц</source>
-        <translation>NCO: Frequency, kHz</translation>
-    </message>
-    <message>
-        <source>NCO: Фаза</source>
-        <translation>NCO: Phase</translation>
-    </message>
-    <message>
-        <source>NCO: Усиление</source>
-        <translation>NCO: Gain</translation>
-    </message>
-    <message>
-        <source>Частота</source>
-        <translation>Frequency</translation>
-    </message>
-    <message>
-        <source>Гц</source>
-        <translation>Hz</translation>
-    </message>
-    <message>
-        <source>Фаза </source>
-        <translation>Phase </translation>
-    </message>
-    <message>
-        <source>рад</source>
-        <translation>rad</translation>
-    </message>
-    <message>
-        <source>Усиление</source>
-        <translation>Gain</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::OutputPanel</name>
-    <message>
-        <source>Выходные параметры</source>
-        <translation>Output</translation>
-    </message>
-    <message>
-        <source>Выходная частота</source>
-        <translation>Output rate</translation>
-    </message>
-    <message>
-        <source>Выходные параметры: Усиление</source>
-        <translation>Output: Gain</translation>
-    </message>
-    <message>
-        <source>Общее усиление</source>
-        <translation>Overall gain</translation>
-    </message>
-    <message>
-        <source>Усиление</source>
-        <translation>Gain</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::PfirPanel</name>
-    <message>
-        <source>PFIR Фильтр</source>
-        <translation>PFIR filter</translation>
-    </message>
-    <message>
-        <source>АЧХ</source>
-        <translation>Response</translation>
-    </message>
-    <message>
-        <source>PFIR Фильтр: АЧХ</source>
-        <translation>PFIR filter: Response</translation>
-    </message>
-    <message>
-        <source>PFIR Фильтр: Децимация</source>
-        <translation>PFIR filter: Decimation</translation>
-    </message>
-    <message>
-        <source>Ручной сдвиг</source>
-        <translation>Manual shift</translation>
-    </message>
-    <message>
-        <source>PFIR Фильтр: Усиление</source>
-        <translation>PFIR filter: Gain</translation>
-    </message>
-    <message>
-        <source>Файл</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>PFIR Фильтр: Файл</source>
-        <translation>PFIR filter: File</translation>
-    </message>
-    <message>
-        <source>PFIR Фильтр: имя файла</source>
-        <translation>PFIR filter: file name</translation>
-    </message>
-    <message>
-        <source>Децимация</source>
-        <translation>Decimation</translation>
-    </message>
-    <message>
-        <source>Усиление</source>
-        <translation>Gain</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::PlotPanel</name>
-    <message>
-        <source>дБ</source>
-        <translation>dB</translation>
-    </message>
-    <message>
-        <source>МГц</source>
-        <translation>MHz</translation>
-    </message>
-    <message>
-        <source>: частота</source>
-        <translation>: frequency</translation>
-    </message>
-    <message>
-        <source>: уровень</source>
-        <translation>: level</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл %1</source>
-        <translation>Could not write the file %1</translation>
-    </message>
-    <message>
-        <source>Сохранить рисунок</source>
-        <translation>Save picture</translation>
-    </message>
-    <message>
-        <source>Сохранить таблицу</source>
-        <translation>Save table</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::QtDialogs</name>
-    <message>
-        <source>Ошибка</source>
-        <translation>Error</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::ResponseWindow</name>
-    <message>
-        <source>МГц</source>
-        <translation>MHz</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::TAddrGen</name>
-    <message>
-        <source>Установка адресных генераторов PFIR</source>
-        <translation>PFIR address generators</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::TCicAndMix</name>
-    <message>
-        <source>CIC и Mixer</source>
-        <translation>CIC and Mixer</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::TDesignDialog</name>
+    <name>gc::ui::DesignDialog</name>
     <message>
         <source>симметричный</source>
         <translation>symmetric</translation>
@@ -829,6 +625,210 @@
     <message>
         <source>Имя файла %1 длиннее %2 байт: файл не записан</source>
         <translation>The file name %1 is longer than %2 bytes: the file was not written</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::DesignPlot</name>
+    <message>
+        <source>Расчёт: АЧХ</source>
+        <translation>Design: Response</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::LengthPanels</name>
+    <message>
+        <source>Длины: несимметричные </source>
+        <translation>Lengths: asymmetric </translation>
+    </message>
+    <message>
+        <source>Длины: симметричные нечётные </source>
+        <translation>Lengths: symmetric odd </translation>
+    </message>
+    <message>
+        <source>Длины: симметричные чётные </source>
+        <translation>Lengths: symmetric even </translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::MainPanel</name>
+    <message>
+        <source> кГц</source>
+        <translation> kHz</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::MainPlotPanel</name>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::NcoPanel</name>
+    <message>
+        <source>NCO: Частота</source>
+        <translation>NCO: Frequency</translation>
+    </message>
+    <message>
+        <source>NCO: Частота, кГц</source>
+        <translation>NCO: Frequency, kHz</translation>
+    </message>
+    <message>
+        <source>NCO: Фаза</source>
+        <translation>NCO: Phase</translation>
+    </message>
+    <message>
+        <source>NCO: Усиление</source>
+        <translation>NCO: Gain</translation>
+    </message>
+    <message>
+        <source>Частота</source>
+        <translation>Frequency</translation>
+    </message>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>Фаза </source>
+        <translation>Phase </translation>
+    </message>
+    <message>
+        <source>рад</source>
+        <translation>rad</translation>
+    </message>
+    <message>
+        <source>Усиление</source>
+        <translation>Gain</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::OutputPanel</name>
+    <message>
+        <source>Выходные параметры</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Выходная частота</source>
+        <translation>Output rate</translation>
+    </message>
+    <message>
+        <source>Выходные параметры: Усиление</source>
+        <translation>Output: Gain</translation>
+    </message>
+    <message>
+        <source>Общее усиление</source>
+        <translation>Overall gain</translation>
+    </message>
+    <message>
+        <source>Усиление</source>
+        <translation>Gain</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::PfirPanel</name>
+    <message>
+        <source>PFIR Фильтр</source>
+        <translation>PFIR filter</translation>
+    </message>
+    <message>
+        <source>АЧХ</source>
+        <translation>Response</translation>
+    </message>
+    <message>
+        <source>PFIR Фильтр: АЧХ</source>
+        <translation>PFIR filter: Response</translation>
+    </message>
+    <message>
+        <source>PFIR Фильтр: Децимация</source>
+        <translation>PFIR filter: Decimation</translation>
+    </message>
+    <message>
+        <source>Ручной сдвиг</source>
+        <translation>Manual shift</translation>
+    </message>
+    <message>
+        <source>PFIR Фильтр: Усиление</source>
+        <translation>PFIR filter: Gain</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>PFIR Фильтр: Файл</source>
+        <translation>PFIR filter: File</translation>
+    </message>
+    <message>
+        <source>PFIR Фильтр: имя файла</source>
+        <translation>PFIR filter: file name</translation>
+    </message>
+    <message>
+        <source>Децимация</source>
+        <translation>Decimation</translation>
+    </message>
+    <message>
+        <source>Усиление</source>
+        <translation>Gain</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::PlotPanel</name>
+    <message>
+        <source>дБ</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>: частота</source>
+        <translation>: frequency</translation>
+    </message>
+    <message>
+        <source>: уровень</source>
+        <translation>: level</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл %1</source>
+        <translation>Could not write the file %1</translation>
+    </message>
+    <message>
+        <source>Сохранить рисунок</source>
+        <translation>Save picture</translation>
+    </message>
+    <message>
+        <source>Сохранить таблицу</source>
+        <translation>Save table</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::QtDialogs</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::ResponseWindow</name>
+    <message>
+        <source>МГц</source>
+        <translation>MHz</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::TAddrGen</name>
+    <message>
+        <source>Установка адресных генераторов PFIR</source>
+        <translation>PFIR address generators</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::TCicAndMix</name>
+    <message>
+        <source>CIC и Mixer</source>
+        <translation>CIC and Mixer</translation>
     </message>
 </context>
 <context>

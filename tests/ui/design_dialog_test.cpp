@@ -77,7 +77,7 @@ class DesignDialogTest : public ::testing::Test {
     }
 
     ui::TPFIRForm& Pfir() { return *windows_->windows().pfir; }
-    ui::TDesignDialog& Dialog() { return *Pfir().Design(); }
+    ui::DesignDialog& Dialog() { return *Pfir().Design(); }
     template <class T = QLineEdit> T* Control(const QString& name, QWidget* root = nullptr) {
         return Find<T>(root != nullptr ? root : &Dialog(), name);
     }
@@ -464,7 +464,9 @@ TEST_F(DesignDialogTest, ListsThePlansBestFirstAndPreviewsTheFoldingBands) {
     const std::vector<DesignPreview::Band> folding{{82, 174}, {210, 301}, {337, 429}, {465, 511}};
     EXPECT_EQ(bands(), folding);
     EXPECT_EQ(Dialog().PlanPlot()->Preview().bandHz, 50e6);
-    EXPECT_EQ(Dialog().PlanPlot()->Preview().limitY, 160); // 80 of 120 dB on 240 rows
+    // 80 of 120 dB down the rows the splitter leaves the preview (160 of 240 at full height).
+    const int limit = Dialog().PlanPlot()->Preview().height * 80 / 120;
+    EXPECT_EQ(Dialog().PlanPlot()->Preview().limitY, limit);
     // Every band is at least 80 dB down in a plan that meets; CicDec 4's image is not.
     const auto highestInBands = [&] {
         const DesignPreview& p = Dialog().PlanPlot()->Preview();
@@ -475,10 +477,10 @@ TEST_F(DesignDialogTest, ListsThePlansBestFirstAndPreviewsTheFoldingBands) {
         return highest;
     };
     EXPECT_EQ(Dialog().PlanPlot()->Preview().designed.size(), 512u);
-    EXPECT_GE(highestInBands(), 160);
+    EXPECT_GE(highestInBands(), limit);
     Table()->setCurrentCell(r4, 0);
     EXPECT_FALSE(ApplyEnabled());
-    EXPECT_LT(highestInBands(), 160);
+    EXPECT_LT(highestInBands(), limit);
     EXPECT_EQ(bands(), folding);
     Table()->setCurrentCell(r8, 0);
     EXPECT_FALSE(ApplyEnabled());

@@ -128,8 +128,8 @@ TEST_F(PlotsTest, MainPlotAtTheStretchLimits) {
         EXPECT_EQ(plot->DenominatorText(k), denominators[static_cast<size_t>(k)]) << k;
     EXPECT_EQ(plot->FrequencyLabelText(0), "0.003");
     // A change of z recomputes the response with it.
-    EXPECT_EQ(panel.Responses().channel,
-              ChannelResponse(ws_.settings, ws_.filters[0], 0, 4096).channel);
+    const ResponseArray expected = ChannelResponse(ws_.settings, ws_.filters[0], 0, 4096).channel;
+    EXPECT_EQ(panel.Responses().channel, std::vector<double>(expected.begin(), expected.end()));
     Click(&panel, "АЧХ канала: z *2");
     EXPECT_EQ(Text(&panel, "АЧХ канала: z"), "4096");
     Click(&panel, "АЧХ канала: z /2");
@@ -164,9 +164,12 @@ TEST_F(PlotsTest, MainPlotCursor) {
     EXPECT_EQ(area->CursorX(), -1);
     EXPECT_EQ(Text(&panel, "АЧХ канала: частота"), "");
 
-    // Only the right button places the cursor.
-    Mouse(area, QEvent::MouseButtonPress, Qt::LeftButton, {40, 100});
+    // Either button places the cursor; the middle one does nothing.
+    Mouse(area, QEvent::MouseButtonPress, Qt::MiddleButton, {40, 100});
     EXPECT_EQ(area->CursorX(), -1);
+    Mouse(area, QEvent::MouseButtonPress, Qt::LeftButton, {40, 100});
+    EXPECT_EQ(area->CursorX(), 40);
+    Mouse(area, QEvent::MouseButtonRelease, Qt::LeftButton, {40, 100});
     Mouse(area, QEvent::MouseButtonPress, Qt::RightButton, {0, 100});
     EXPECT_EQ(area->CursorX(), 0);
     EXPECT_EQ(Text(&panel, "АЧХ канала: частота"), "0.000");
