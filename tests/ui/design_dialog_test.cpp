@@ -566,3 +566,38 @@ TEST_F(DesignDialogTest, ApplySetsThePlanAsTheMainWindowsEditsWould) {
 }
 
 } // namespace
+
+// The dialog grows and its preview with it; with the plans up it stays within a laptop screen's
+// height (768 pixels less a title bar and a panel) and every control keeps its name.
+TEST_F(DesignDialogTest, GrowsWithItsPreviewAndFitsALaptopWithThePlans) {
+    const QSize opened = Dialog().size();
+    EXPECT_EQ(Dialog().minimumSize(), opened);
+    EXPECT_EQ(Dialog().Plot()->size(), QSize(570, 262)); // the 512 x 240 area and its labels
+    EXPECT_EQ(Dialog().Plot()->Preview().current.size(), 512u);
+
+    Dialog().resize(opened + QSize(200, 100));
+    EXPECT_EQ(Dialog().Plot()->size(), QSize(770, 362));
+    EXPECT_EQ(Dialog().Plot()->Preview().current.size(), 712u);
+    EXPECT_EQ(Dialog().Plot()->Preview().height, 340);
+    Dialog().resize(opened);
+    EXPECT_EQ(Dialog().Plot()->Preview().current.size(), 512u);
+
+    Click(&Dialog(), N("Расчёт: подобрать децимации"));
+    EXPECT_LE(Dialog().height(), 740);
+    EXPECT_GE(Dialog().height(), Dialog().minimumSizeHint().height());
+    for (const char* name :
+         {"Подбор децимаций", "Подбор: частота или децимация", "Подбор: Подобрать",
+          "Подбор: Применить", "Подбор: планы", "Подбор: сообщение", "Подбор: АЧХ канала",
+          "Расчёт: Рассчитать", "Расчёт: сообщение"}) {
+        QWidget* w = Find<QWidget>(&Dialog(), N(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w->isVisible()) << name;
+        // Nothing is pushed out of the dialog.
+        const QRect inDialog(w->mapTo(&Dialog(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(Dialog().rect().contains(inDialog)) << name;
+    }
+    EXPECT_EQ(Dialog().PlanPlot()->Preview().width, 512);
+    // Back without the plans: the size it opened with.
+    Click(&Dialog(), N("Расчёт: подобрать децимации"));
+    EXPECT_EQ(Dialog().size(), opened);
+}
