@@ -20,28 +20,33 @@ double CicStages(double q) {
     return std::pow(q, 5.0);
 }
 
-// Band m of the folded view covers the input angles (i + 256 m) pi / (512 R), i = 0 .. 255.
-// The numerator sin((i + 256 m) pi / 512) = sin(pi i / 512 + pi m / 2) is, by m mod 4, one of
-// +-sin(pi i / 512) and +-cos(pi i / 512): the same 256 values in every band. The denominator
-// is the sine of a + b_i with a = m pi / (2R) per band and b_i = i pi / (512 R) per point, by
-// the angle-sum formula; below a quarter turn all four terms are positive, so it costs no
-// accuracy. The floor is that of CicStages, the fifth power three multiplications (pow alone
-// would cost more than all the rest).
+// Band m of the folded view covers the input angles (i + P m) pi / (2 P R), i = 0 .. P - 1, on a
+// grid of P points (256 by default). The numerator sin((i + P m) pi / (2P)) =
+// sin(pi i / (2P) + pi m / 2) is, by m mod 4, one of +-sin(pi i / (2P)) and +-cos(pi i / (2P)):
+// the same P values in every band. The denominator is the sine of a + b_i with a = m pi / (2R)
+// per band and b_i = i pi / (2 P R) per point, by the angle-sum formula; below a quarter turn
+// all four terms are positive, so it costs no accuracy. The floor is that of CicStages, the
+// fifth power three multiplications (pow alone would cost more than all the rest).
 struct FoldedTables {
-    std::array<double, kPlotPoints> sinX{}, cosX{}; // of pi i / 512
-    std::array<double, kPlotPoints> sinB{}, cosB{}; // of pi i / (512 R)
+    std::vector<double> sinX, cosX; // of pi i / (2P)
+    std::vector<double> sinB, cosB; // of pi i / (2 P R)
     int32_t r = 1;
 };
 
-FoldedTables MakeFoldedTables(int32_t r) {
+FoldedTables MakeFoldedTables(int32_t r, int points) {
     FoldedTables t;
     t.r = r;
-    for (int i = 0; i < kPlotPoints; ++i) {
+    const auto n = static_cast<size_t>(points);
+    t.sinX.resize(n);
+    t.cosX.resize(n);
+    t.sinB.resize(n);
+    t.cosB.resize(n);
+    for (int i = 0; i < points; ++i) {
         const auto k = static_cast<size_t>(i);
-        const double x = kPi * i / (2.0 * kPlotPoints);
+        const double x = kPi * i / (2.0 * points);
         t.sinX[k] = std::sin(x);
         t.cosX[k] = std::cos(x);
-        const double b = kPi * i / (2.0 * r * kPlotPoints);
+        const double b = kPi * i / (2.0 * r * points);
         t.sinB[k] = std::sin(b);
         t.cosB[k] = std::cos(b);
     }
@@ -54,16 +59,32 @@ void FoldedBand(const FoldedTables& t, int m, double* out) {
     const double cosA = std::cos(a);
     const int quarter = ((m % 4) + 4) % 4;
     const double* num = quarter % 2 == 0 ? t.sinX.data() : t.cosX.data();
+    const double* sinB = t.sinB.data();
+    const double* cosB = t.cosB.data();
     const double sign = quarter < 2 ? 1.0 : -1.0;
-    // Over all 256 points without a branch, so that the loop vectorises; point 0 is then
+    // Over all points without a branch, so that the loop vectorises; point 0 is then
     // overwritten with point 1.
-    for (size_t i = 0; i < kPlotPoints; ++i) {
-        double q = sign * num[i] / (sinA * t.cosB[i] + cosA * t.sinB[i]);
+    const size_t points = t.sinX.size();
+    for (size_t i = 0; i < points; ++i) {
+        double q = sign * num[i] / (sinA * cosB[i] + cosA * sinB[i]);
         q = q < 0.001 ? -q : q;
         q = q < 0.0001 ? 0.0001 : q; // a null (0) included
         const double q2 = q * q;
         out[i] = q2 * q2 * q;
     }
+    out[0] = out[1];
+}
+
+int ValidPoints(int points) {
+    return std::max(points, 2);
+}
+
+template <class Curve> void CicInto(int z, int32_t r, Curve& out) {
+    const int points = static_cast<int>(out.size());
+    const double w = kPi / (2.0 * points);
+    const double rz = static_cast<double>(r) / z;
+    for (int i = 1; i < points; ++i)
+        out[static_cast<size_t>(i)] = CicStages(std::sin(rz * i * w) / std::sin(i * w / z));
     out[0] = out[1];
 }
 
@@ -106,19 +127,20 @@ void HornerMagnitudes(std::span<const Tap> taps, const double* wr, const double*
 } // namespace
 
 ResponseArray CicResponse(int z, int32_t r) {
-    z = ValidStretch(z);
     ResponseArray out{};
-    const double w = kPi / (2.0 * kPlotPoints);
-    const double rz = static_cast<double>(r) / z;
-    for (int i = 1; i < kPlotPoints; ++i)
-        out[static_cast<size_t>(i)] = CicStages(std::sin(rz * i * w) / std::sin(i * w / z));
-    out[0] = out[1];
+    CicInto(ValidStretch(z), r, out);
+    return out;
+}
+
+ResponseCurve CicResponse(int z, int32_t r, int points) {
+    ResponseCurve out(static_cast<size_t>(ValidPoints(points)));
+    CicInto(ValidStretch(z), r, out);
     return out;
 }
 
 ResponseArray CicBandResponse(int m, int32_t r) {
     ResponseArray out{};
-    FoldedBand(MakeFoldedTables(std::max(r, 1)), m, out.data());
+    FoldedBand(MakeFoldedTables(std::max(r, 1), kPlotPoints), m, out.data());
     return out;
 }
 
@@ -136,23 +158,28 @@ ResponseArray CicBandResponseDirect(int m, int32_t r) {
 }
 
 ResponseArray PfirResponse(std::span<const int32_t> taps, int count, double x, int offset, int z) {
-    z = ValidStretch(z);
-    const int n = std::clamp(count, 0, static_cast<int>(taps.size()));
+    const ResponseCurve curve = PfirResponse(taps, count, x, offset, z, kPlotPoints);
     ResponseArray out;
-    if (n == 0) {
-        out.fill(kFloorPfir);
-        return out;
-    }
+    std::copy(curve.begin(), curve.end(), out.begin());
+    return out;
+}
+
+ResponseCurve PfirResponse(std::span<const int32_t> taps, int count, double x, int offset, int z,
+                           int points) {
+    z = ValidStretch(z);
+    const auto size = static_cast<size_t>(ValidPoints(points));
+    const int n = std::clamp(count, 0, static_cast<int>(taps.size()));
+    ResponseCurve out(size, kFloorPfir);
+    if (n == 0) return out;
     // For point i the taps are a polynomial in w_i = e^(i phi_i), evaluated by Horner's rule for
-    // all 256 points side by side (see HornerMagnitudes).
-    alignas(64) std::array<double, kPlotPoints> wr, wi;
-    for (int i = 0; i < kPlotPoints; ++i) {
-        const double phi = static_cast<double>(int64_t{i} + offset) / z * x;
-        wr[static_cast<size_t>(i)] = std::cos(phi);
-        wi[static_cast<size_t>(i)] = std::sin(phi);
+    // all points side by side (see HornerMagnitudes).
+    std::vector<double> wr(size), wi(size);
+    for (size_t i = 0; i < size; ++i) {
+        const double phi = static_cast<double>(static_cast<int64_t>(i) + offset) / z * x;
+        wr[i] = std::cos(phi);
+        wi[i] = std::sin(phi);
     }
-    HornerMagnitudes(taps.first(static_cast<size_t>(n)), wr.data(), wi.data(), out.data(),
-                     kPlotPoints);
+    HornerMagnitudes(taps.first(static_cast<size_t>(n)), wr.data(), wi.data(), out.data(), size);
     return out;
 }
 
@@ -216,12 +243,12 @@ ResponseArray PfirResponseDirect(std::span<const int32_t> taps, int count, doubl
     return out;
 }
 
-double MainPfirPhaseStep(int32_t r) {
-    return r * kPi / kPlotPoints;
+double MainPfirPhaseStep(int32_t r, int points) {
+    return r * kPi / ValidPoints(points);
 }
 
-double PfirWindowPhaseStep() {
-    return kPi / kPlotPoints;
+double PfirWindowPhaseStep(int points) {
+    return kPi / ValidPoints(points);
 }
 
 ChannelResponseArrays ChannelResponse(const ChannelFilter& filter, int32_t cicDec, int z) {
@@ -241,11 +268,25 @@ ChannelResponseArrays ChannelResponse(const DdcSettings& settings, const Channel
     return ChannelResponse(filter, settings.CicDec[c], z);
 }
 
+ChannelResponseCurves ChannelResponse(const DdcSettings& settings, const ChannelFilter& filter,
+                                      int channel, int z, int points) {
+    const size_t c = channel >= 0 && channel < kChannels ? static_cast<size_t>(channel) : 0;
+    const int32_t cicDec = settings.CicDec[c];
+    ChannelResponseCurves a;
+    a.cic = CicResponse(z, cicDec, points);
+    a.pfir = PfirResponse(filter.PfirTaps, filter.summary.usedLength,
+                          MainPfirPhaseStep(cicDec, points), 0, z, points);
+    a.channel = a.cic;
+    for (size_t i = 0; i < a.channel.size(); ++i)
+        a.channel[i] *= a.pfir[i];
+    return a;
+}
+
 ResponseArray PfirWindowResponse(const ChannelFilter& filter, int z) {
     return PfirResponse(filter.PfirTaps, filter.summary.usedLength, PfirWindowPhaseStep(), 0, z);
 }
 
-double LargestEntry(const ResponseArray& response) {
+double LargestEntry(std::span<const double> response) {
     double largest = 0.0;
     for (const double e : response)
         if (e > largest) largest = e;
@@ -253,41 +294,61 @@ double LargestEntry(const ResponseArray& response) {
 }
 
 ResponseArray NormalisedDb(const ResponseArray& response) {
-    ResponseArray db{};
+    const std::vector<double> db = NormalisedDb(std::span<const double>(response));
+    ResponseArray out;
+    std::copy(db.begin(), db.end(), out.begin());
+    return out;
+}
+
+std::vector<double> NormalisedDb(std::span<const double> response) {
+    std::vector<double> db(response.size(), 0.0);
     const double largest = LargestEntry(response);
     if (!(largest > 0.0)) return db;
-    for (size_t i = 0; i < kPlotPoints; ++i)
+    for (size_t i = 0; i < response.size(); ++i)
         db[i] = 20.0 * std::log10(response[i] / largest);
     return db;
 }
 
-int MainBandEdge(int z, int32_t cicDec, int32_t firDec) {
+int MainBandEdge(int z, int32_t cicDec, int32_t firDec, int points) {
     if (cicDec < 1 || firDec < 1) return -1;
-    return static_cast<int>(int64_t{kPlotPoints} * ValidStretch(z) / cicDec / firDec);
+    return static_cast<int>(int64_t{points} * ValidStretch(z) / cicDec / firDec);
 }
 
-int CicBandEdge(int z, int32_t cicDec) {
+int CicBandEdge(int z, int32_t cicDec, int points) {
     if (cicDec < 1) return -1;
-    return static_cast<int>(int64_t{kPlotPoints} * ValidStretch(z) / cicDec);
+    return static_cast<int>(int64_t{points} * ValidStretch(z) / cicDec);
 }
 
-int PfirBandEdge(int z, int32_t firDec) {
+int PfirBandEdge(int z, int32_t firDec, int points) {
     if (firDec < 1) return -1;
-    return static_cast<int>(int64_t{kPlotPoints} * ValidStretch(z) / firDec);
+    return static_cast<int>(int64_t{points} * ValidStretch(z) / firDec);
 }
 
-FoldedCicResponse CicFoldedResponse(int32_t r) {
+namespace {
+
+template <class Folded> Folded FoldedInto(int32_t r, int points) {
     r = std::clamp(r, 1, DdcSettings::CicDecMax);
-    FoldedCicResponse folded;
+    Folded folded;
     folded.bands.resize(static_cast<size_t>(r));
-    const FoldedTables tables = MakeFoldedTables(r);
+    const FoldedTables tables = MakeFoldedTables(r, points);
     for (int m = 0; m < r; ++m) {
-        ResponseArray& band = folded.bands[static_cast<size_t>(m)];
+        auto& band = folded.bands[static_cast<size_t>(m)];
+        if constexpr (requires { band.resize(size_t{}); }) band.resize(static_cast<size_t>(points));
         FoldedBand(tables, m, band.data());
         if (m % 2 != 0) std::reverse(band.begin(), band.end());
     }
     folded.reference = LargestEntry(folded.bands.front());
     return folded;
+}
+
+} // namespace
+
+FoldedCicResponse CicFoldedResponse(int32_t r) {
+    return FoldedInto<FoldedCicResponse>(r, kPlotPoints);
+}
+
+FoldedCicCurves CicFoldedResponse(int32_t r, int points) {
+    return FoldedInto<FoldedCicCurves>(r, ValidPoints(points));
 }
 
 } // namespace gc

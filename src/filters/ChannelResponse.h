@@ -58,9 +58,9 @@ BandResponse ChannelResponseAt(std::span<const double> taps, int32_t cicDec,
 // On `points` points (at least 2) spread evenly over 0 .. Fs / (2R), both ends included.
 BandResponse ChannelResponseOnGrid(std::span<const double> taps, int32_t cicDec, int points);
 
-// Phase steps of the two PFIR views.
-double MainPfirPhaseStep(int32_t r);
-double PfirWindowPhaseStep();
+// Phase steps of the two PFIR views on a grid of `points` points.
+double MainPfirPhaseStep(int32_t r, int points = kPlotPoints);
+double PfirWindowPhaseStep(int points = kPlotPoints);
 
 // The main window's arrays: CIC, PFIR on the CIC's grid, and their product.
 struct ChannelResponseArrays {
@@ -78,16 +78,17 @@ ChannelResponseArrays ChannelResponse(const DdcSettings& settings, const Channel
 ResponseArray PfirWindowResponse(const ChannelFilter& filter, int z);
 
 // The largest entry, starting from 0.
-double LargestEntry(const ResponseArray& response);
+double LargestEntry(std::span<const double> response);
 
 // 20 * log10(entry / largest) for every entry; all 0 when there is no positive entry.
 ResponseArray NormalisedDb(const ResponseArray& response);
+std::vector<double> NormalisedDb(std::span<const double> response);
 
 // Points where the output band ends (half the output rate), integer divisions truncating;
-// -1 when a decimation below 1 leaves no band edge.
-int MainBandEdge(int z, int32_t cicDec, int32_t firDec); // 256 * z / R / D
-int CicBandEdge(int z, int32_t cicDec);                  // 256 * z / R
-int PfirBandEdge(int z, int32_t firDec);                 // 256 * z / D, on the PFIR's grid
+// -1 when a decimation below 1 leaves no band edge. `points` is the grid's (256 by default).
+int MainBandEdge(int z, int32_t cicDec, int32_t firDec, int points = kPlotPoints); // 256 z / R / D
+int CicBandEdge(int z, int32_t cicDec, int points = kPlotPoints);                  // 256 z / R
+int PfirBandEdge(int z, int32_t firDec, int points = kPlotPoints); // 256 z / D, the PFIR's grid
 
 // The folded view: the CIC response over each of its R input bands, odd bands reversed so that
 // every band lies on 0 .. Fs / (2R) as it folds there, and the largest entry of band 0 as the
@@ -97,5 +98,25 @@ struct FoldedCicResponse {
     double reference = 0.0;
 };
 FoldedCicResponse CicFoldedResponse(int32_t r);
+
+// The same responses on a grid of `points` points in place of 256, for a plot drawn larger than
+// its default: point i stands for f_i = i * Fs / (2 * points * z). On 256 points each is the
+// array above, value for value. `points` below 2 is taken as 2.
+using ResponseCurve = std::vector<double>;
+ResponseCurve CicResponse(int z, int32_t r, int points);
+ResponseCurve PfirResponse(std::span<const int32_t> taps, int count, double x, int offset, int z,
+                           int points);
+struct ChannelResponseCurves {
+    ResponseCurve cic;
+    ResponseCurve pfir;
+    ResponseCurve channel;
+};
+ChannelResponseCurves ChannelResponse(const DdcSettings& settings, const ChannelFilter& filter,
+                                      int channel, int z, int points);
+struct FoldedCicCurves {
+    std::vector<ResponseCurve> bands;
+    double reference = 0.0;
+};
+FoldedCicCurves CicFoldedResponse(int32_t r, int points);
 
 } // namespace gc

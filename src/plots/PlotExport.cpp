@@ -9,8 +9,8 @@ namespace gc {
 
 namespace {
 
-double PointFrequency(int i, double rateHz, int z) {
-    return i * rateHz / (2.0 * 256.0 * std::max(z, 1));
+double PointFrequency(int i, double rateHz, int z, int points = kPlotPoints) {
+    return i * rateHz / (2.0 * points * std::max(z, 1));
 }
 
 } // namespace
@@ -22,7 +22,8 @@ std::string PlotCsv(const PlotView& view) {
         out = "point,freq_hz,level_db\r\n";
         for (size_t i = 0; i < view.pointValues.size(); ++i)
             AppendF(out, "%zu,%.3f,%.6f\r\n", i,
-                    PointFrequency(static_cast<int>(i), view.rateHz, view.z), view.pointValues[i]);
+                    PointFrequency(static_cast<int>(i), view.rateHz, view.z, view.points),
+                    view.pointValues[i]);
         break;
     case PlotShape::Taps: {
         out = "tap,value\r\n";

@@ -62,10 +62,25 @@ int32_t Truncate(double v) {
     return static_cast<int32_t>(v);
 }
 
+// The smallest area a view is drawn in: one grid cell of each kind.
+constexpr int kMinPoints = 4;
+constexpr int kMinHeight = 6;
+
 void ClampState(PlotState& s, PlotKind kind) {
     s.z = std::clamp(s.z, 1, MaxStretch(kind));
     s.y = std::clamp(s.y, 1, MaxVerticalStretch(kind));
-    if (s.cursor != -1) s.cursor = std::clamp(s.cursor, 0, kPlotPoints - 1);
+    s.points = std::max(s.points, kMinPoints);
+    s.height = std::max(s.height, kMinHeight);
+    if (s.cursor != -1) s.cursor = std::clamp(s.cursor, 0, s.points - 1);
+}
+
+// The taps view puts tap j at x = j * points / 256: the 256 taps a chip runs at most across the
+// default area fill the same share of a larger one.
+int TapX(int j, int points) {
+    return static_cast<int>(int64_t{j} * points / kPlotPoints);
+}
+int TapAt(int x, int points) {
+    return static_cast<int>(int64_t{x} * kPlotPoints / points);
 }
 
 // Steps 6 to 8 and the readouts, from what the view keeps of its curve.
@@ -78,8 +93,10 @@ void ApplyCursor(PlotView& view, PlotState& state) {
     case PlotShape::Response:
         if (c != -1 && static_cast<size_t>(c) < view.pointValues.size()) {
             const double level = view.pointValues[static_cast<size_t>(c)];
-            state.cursorHeight = Truncate(-2.0 * level * view.verticalStretch);
-            view.cursorFrequencyText = FormatFixed(view.readoutScale * c / 256,
+            // 2 rows a dB at the default height (40 for 20 dB).
+            const double rowsPerDb = view.height / 120.0;
+            state.cursorHeight = Truncate(-rowsPerDb * level * view.verticalStretch);
+            view.cursorFrequencyText = FormatFixed(view.readoutScale * c / view.points,
                                                    view.readoutPrecision, view.readoutDecimals);
             view.cursorLevelText = FormatFixed(level, 5, 2);
         }
@@ -89,17 +106,20 @@ void ApplyCursor(PlotView& view, PlotState& state) {
         // The cursor stays where the mouse put it: no curve decides its height here.
         view.cursorY = state.cursorHeight;
         if (c != -1) {
-            view.cursorFrequencyText = FormatFixed(view.readoutScale * c / 256,
+            view.cursorFrequencyText = FormatFixed(view.readoutScale * c / view.points,
                                                    view.readoutPrecision, view.readoutDecimals);
-            view.cursorLevelText = FormatFixed(-state.cursorHeight * 0.5, 5, 2);
+            view.cursorLevelText = FormatFixed(-state.cursorHeight * (120.0 / view.height), 5, 2);
         }
         break;
     case PlotShape::Taps:
         view.cursorY = -1; // no horizontal line over the taps
-        if (c != -1 && static_cast<size_t>(c) < view.pointValues.size()) {
-            view.cursorFrequencyText = std::to_string(c);
-            view.cursorLevelText =
-                std::to_string(static_cast<int32_t>(view.pointValues[static_cast<size_t>(c)]));
+        if (c != -1) {
+            const int tap = TapAt(c, view.points);
+            if (static_cast<size_t>(tap) < view.pointValues.size()) {
+                view.cursorFrequencyText = std::to_string(tap);
+                view.cursorLevelText = std::to_string(
+                    static_cast<int32_t>(view.pointValues[static_cast<size_t>(tap)]));
+            }
         }
         break;
     }
@@ -107,16 +127,15 @@ void ApplyCursor(PlotView& view, PlotState& state) {
 
 // Steps 4 to 8 shared by the three normal views: curve, band edge, cursor lines and readouts.
 // `rate` is the rate of the grid (Fs, or Fs / R for the PFIR), `readoutScale` the readout
-// frequency of point 256.
-void DrawResponse(PlotView& view, const ResponseArray& response, int y, int bandEdge,
+// frequency of the point past the last one.
+void DrawResponse(PlotView& view, std::span<const double> response, int y, int bandEdge,
                   PlotState& state, double rate, double readoutScale, int frequencyPrecision,
                   int frequencyDecimals) {
     const double largest = LargestEntry(response);
-    view.curves.push_back({false, CurveRows(response, largest, y)});
+    view.curves.push_back({false, CurveRows(response, largest, y, state.height), {}});
     view.bandEdgeX = bandEdge;
     view.shape = PlotShape::Response;
-    const ResponseArray db = NormalisedDb(response);
-    view.pointValues.assign(db.begin(), db.end());
+    view.pointValues = NormalisedDb(response);
     view.rateHz = rate;
     view.z = state.z;
     view.verticalStretch = y;
@@ -131,6 +150,26 @@ double SafeRate(int32_t systemClock, int32_t divisor) {
 }
 
 } // namespace
+
+std::array<int, 3> PlotGridX(int points) {
+    return {points / 4, points / 2, points * 3 / 4};
+}
+
+std::array<int, 5> PlotGridY(int height) {
+    return {height / 6, height * 2 / 6, height * 3 / 6, height * 4 / 6, height * 5 / 6};
+}
+
+void ResizePlot(PlotState& state, int points, int height) {
+    points = std::max(points, kMinPoints);
+    height = std::max(height, kMinHeight);
+    if (points == state.points && height == state.height) return;
+    if (state.cursor != -1)
+        state.cursor = static_cast<int>(int64_t{state.cursor} * points / state.points);
+    if (state.cursorHeight != -1)
+        state.cursorHeight = static_cast<int>(int64_t{state.cursorHeight} * height / state.height);
+    state.points = points;
+    state.height = height;
+}
 
 int MaxStretch(PlotKind kind) {
     switch (kind) {
@@ -177,11 +216,11 @@ void CursorLeft(PlotState& state) {
     if (state.cursor != -1 && state.cursor != 0) --state.cursor;
 }
 void CursorRight(PlotState& state) {
-    if (state.cursor != -1 && state.cursor != kPlotPoints - 1) ++state.cursor;
+    if (state.cursor != -1 && state.cursor < state.points - 1) ++state.cursor;
 }
 void CursorPress(PlotState& state, int x, int y) {
-    state.cursor = std::clamp(x, 0, kPlotPoints - 1);
-    state.cursorHeight = std::clamp(y, 0, kPlotHeight - 1);
+    state.cursor = std::clamp(x, 0, std::max(state.points, 1) - 1);
+    state.cursorHeight = std::clamp(y, 0, std::max(state.height, 1) - 1);
     state.following = true;
 }
 void CursorMove(PlotState& state, int x, int y) {
@@ -196,18 +235,20 @@ void HideCursor(PlotState& state) {
     state.following = false;
 }
 
-std::vector<int32_t> CurveRows(const ResponseArray& response, double largest, int y) {
-    std::vector<int32_t> rows(kPlotPoints, 0);
+std::vector<int32_t> CurveRows(std::span<const double> response, double largest, int y,
+                               int height) {
+    std::vector<int32_t> rows(response.size(), 0);
     if (!(largest > 0.0)) return rows;
     // A row is the truncation of 40 y log10(e / largest). The folded view asks for a quarter of
     // a million of them, so the logarithm is first taken from a table and a short series (see
     // FastLog10); only where that lands within a hair of a whole row, or an entry is not an
     // ordinary positive number, does the documented expression decide, so the rows are exactly
     // the documented ones.
-    static const FastLog10 fastLog10; // a constant table, made once
-    const double scale = 40.0 * y;
+    static const FastLog10 fastLog10;          // a constant table, made once
+    const double rowsPerDecade = height / 6.0; // 40 at the default height
+    const double scale = rowsPerDecade * y;
     const double top = std::log10(largest);
-    for (size_t i = 0; i < kPlotPoints; ++i) {
+    for (size_t i = 0; i < response.size(); ++i) {
         const double v = (fastLog10(response[i]) - top) * scale;
         // Not for NaN, nor for a ratio so far from 1 that e / largest itself would leave the
         // ordinary numbers (where the documented quotient underflows).
@@ -219,16 +260,16 @@ std::vector<int32_t> CurveRows(const ResponseArray& response, double largest, in
                 continue;
             }
         }
-        rows[i] = -Truncate(std::log10(response[i] / largest) * 40 * y);
+        rows[i] = -Truncate(std::log10(response[i] / largest) * rowsPerDecade * y);
     }
     return rows;
 }
 
-double CursorLevel(const ResponseArray& response, int c) {
+double CursorLevel(std::span<const double> response, int c) {
     const double largest = LargestEntry(response);
-    if (!(largest > 0.0)) return 0.0;
-    return 20 *
-           std::log10(response[static_cast<size_t>(std::clamp(c, 0, kPlotPoints - 1))] / largest);
+    if (!(largest > 0.0) || response.empty()) return 0.0;
+    const int last = static_cast<int>(response.size()) - 1;
+    return 20 * std::log10(response[static_cast<size_t>(std::clamp(c, 0, last))] / largest);
 }
 
 std::array<std::string, 4> StretchDenominators(int z) {
@@ -253,19 +294,21 @@ std::array<std::string, 7> FixedLevelLabels() {
     return {"0", "-20", "-40", "-60", "-80", "-100", "-120"};
 }
 
-PlotView MainPlotView(const ResponseArray& channelResponse, int32_t systemClock, int32_t cicDec,
+PlotView MainPlotView(std::span<const double> channelResponse, int32_t systemClock, int32_t cicDec,
                       int32_t firDec, PlotState& state) {
     ClampState(state, PlotKind::Main);
     const int z = state.z;
     PlotView view;
+    view.points = state.points;
+    view.height = state.height;
     view.title = "F/Fsinp";
     view.denominators = StretchDenominators(z);
     view.frequencyLabels = FrequencyLabelsMhz(systemClock, z);
     view.levelLabels = MainLevelLabels(state.y);
     view.stretchText = std::to_string(z);
     view.verticalStretchText = std::to_string(state.y);
-    DrawResponse(view, channelResponse, state.y, MainBandEdge(z, cicDec, firDec), state,
-                 systemClock, static_cast<double>(systemClock) * 0.001 / (2 * z), 7, 3);
+    DrawResponse(view, channelResponse, state.y, MainBandEdge(z, cicDec, firDec, state.points),
+                 state, systemClock, static_cast<double>(systemClock) * 0.001 / (2 * z), 7, 3);
     return view;
 }
 
@@ -278,6 +321,8 @@ PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state,
                      FoldedCurvesCache& cache) {
     ClampState(state, PlotKind::Cic);
     PlotView view;
+    view.points = state.points;
+    view.height = state.height;
     view.levelLabels = FixedLevelLabels();
     const double outputRate = SafeRate(systemClock, cicDec);
     if (state.alias) {
@@ -288,13 +333,17 @@ PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state,
                                 FormatFixed(mhz * 0.375, 5, 3), FormatFixed(mhz * 0.5, 5, 3)};
         view.stretchText = "1";
         const int32_t r = std::clamp(cicDec, 1, DdcSettings::CicDecMax);
-        if (cache.r != r || cache.curves.empty()) {
-            const FoldedCicResponse folded = CicFoldedResponse(r);
+        if (cache.r != r || cache.points != state.points || cache.height != state.height ||
+            cache.curves.empty()) {
+            const FoldedCicCurves folded = CicFoldedResponse(r, state.points);
             cache.curves.clear();
             cache.curves.reserve(folded.bands.size());
-            for (const ResponseArray& band : folded.bands)
-                cache.curves.push_back({true, CurveRows(band, folded.reference, 1)});
+            for (const ResponseCurve& band : folded.bands)
+                cache.curves.push_back(
+                    {true, CurveRows(band, folded.reference, 1, state.height), {}});
             cache.r = r;
+            cache.points = state.points;
+            cache.height = state.height;
         }
         view.curves = cache.curves;
         view.shape = PlotShape::Folded;
@@ -310,7 +359,8 @@ PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state,
     view.denominators = StretchDenominators(z);
     view.frequencyLabels = FrequencyLabelsMhz(systemClock, z);
     view.stretchText = std::to_string(z);
-    DrawResponse(view, CicResponse(z, cicDec), 1, CicBandEdge(z, cicDec), state, systemClock,
+    DrawResponse(view, CicResponse(z, cicDec, state.points), 1,
+                 CicBandEdge(z, cicDec, state.points), state, systemClock,
                  static_cast<double>(systemClock) * 1e-6 / (2 * z), 6, 4);
     return view;
 }
@@ -320,6 +370,8 @@ PlotView PfirPlotView(const ChannelFilter& filter, int length, int32_t systemClo
     ClampState(state, PlotKind::Pfir);
     length = std::clamp(length, 0, kMaxTaps);
     PlotView view;
+    view.points = state.points;
+    view.height = state.height;
     if (state.taps) {
         view.normalControlsVisible = false;
         view.frequencyLabels = {"64", "128", "192", "256"};
@@ -330,7 +382,8 @@ PlotView PfirPlotView(const ChannelFilter& filter, int length, int32_t systemClo
             smallest = std::min(smallest, filter.PfirTaps[static_cast<size_t>(j)]);
         }
         view.levelLabels = {std::to_string(largest), "", "", "", "", "", std::to_string(smallest)};
-        const float scale = static_cast<float>(static_cast<int64_t>(largest) - smallest) / 240.0f;
+        const float scale = static_cast<float>(static_cast<int64_t>(largest) - smallest) /
+                            static_cast<float>(state.height);
         PlotCurve curve;
         curve.y.reserve(static_cast<size_t>(length));
         for (int j = 0; j < length; ++j) {
@@ -338,6 +391,7 @@ PlotView PfirPlotView(const ChannelFilter& filter, int length, int32_t systemClo
                                                   filter.PfirTaps[static_cast<size_t>(j)]);
             // All taps 0 leave no scale: they are drawn along the top, where the largest is.
             curve.y.push_back(scale > 0.0f ? Truncate(below / scale) : 0);
+            if (state.points != kPlotPoints) curve.x.push_back(TapX(j, state.points));
         }
         view.curves.push_back(std::move(curve));
         // Every tap, so that the cursor reads those past the filter too (they are 0); the
@@ -354,15 +408,15 @@ PlotView PfirPlotView(const ChannelFilter& filter, int length, int32_t systemClo
     view.frequencyLabels = FrequencyLabelsMhz(inputRate, z);
     view.levelLabels = FixedLevelLabels();
     view.stretchText = std::to_string(z);
-    const ResponseArray response =
-        PfirResponse(filter.PfirTaps, length, PfirWindowPhaseStep(), 0, z);
-    DrawResponse(view, response, 1, PfirBandEdge(z, firDec), state, inputRate,
+    const ResponseCurve response = PfirResponse(
+        filter.PfirTaps, length, PfirWindowPhaseStep(state.points), 0, z, state.points);
+    DrawResponse(view, response, 1, PfirBandEdge(z, firDec, state.points), state, inputRate,
                  inputRate * 1e-6 / (2 * z), 5, 3);
     return view;
 }
 
 void MovePlotCursor(PlotView& view, PlotState& state) {
-    if (state.cursor != -1) state.cursor = std::clamp(state.cursor, 0, kPlotPoints - 1);
+    if (state.cursor != -1) state.cursor = std::clamp(state.cursor, 0, view.points - 1);
     ApplyCursor(view, state);
 }
 

@@ -5,7 +5,10 @@
 //
 // Geometry: a paint area 240 pixels high and 257 (256 in the CIC window) wide, y downwards;
 // point i of a curve is drawn at x = i. 20 dB take 40 pixels at a vertical stretch of 1, and
-// 0 dB is the top edge.
+// 0 dB is the top edge. A window grown larger gives its plot more points (`PlotState::points`)
+// and rows (`PlotState::height`) over the same frequencies and levels: the grid, the labels and
+// the readouts stay where they are relative to the area, and at the default size everything is
+// exactly the 256 x 240 picture.
 #pragma once
 
 #include "base/Message.h"
@@ -14,6 +17,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,16 +38,27 @@ inline constexpr MessageCode kPfirPlotCaption = MessageCode::PfirPlotCaption;
 int MaxStretch(PlotKind kind);
 int MaxVerticalStretch(PlotKind kind);
 
+// The dotted grid of an area of `points` points and `height` rows: quarters across (64, 128, 192
+// at the default size) and sixths down (40 .. 200).
+std::array<int, 3> PlotGridX(int points);
+std::array<int, 5> PlotGridY(int height);
+
 // One plot's state; kept for the life of the program, also while its window is closed.
 struct PlotState {
-    int z = 1;              // horizontal stretch, a power of two
-    int y = 1;              // vertical stretch (main plot only)
-    int cursor = -1;        // c: cursor point 0..255, -1 for none
-    int cursorHeight = -1;  // h: pixels from the top, -1 for none
-    bool following = false; // the cursor follows the mouse while the right button is down
-    bool alias = false;     // CIC window: folded view ("Alias")
-    bool taps = false;      // PFIR window: taps view ("IR")
+    int z = 1;                // horizontal stretch, a power of two
+    int y = 1;                // vertical stretch (main plot only)
+    int cursor = -1;          // c: cursor point 0..points - 1, -1 for none
+    int cursorHeight = -1;    // h: pixels from the top, -1 for none
+    int points = kPlotPoints; // points across the area (256 at the default size)
+    int height = kPlotHeight; // rows down the area (240 at the default size)
+    bool following = false;   // the cursor follows the mouse while the right button is down
+    bool alias = false;       // CIC window: folded view ("Alias")
+    bool taps = false;        // PFIR window: taps view ("IR")
 };
+
+// The area took a new size of `points` points and `height` rows (at least the default): the
+// cursor keeps its frequency and level as nearly as the new grid allows.
+void ResizePlot(PlotState& state, int points, int height);
 
 // "*2", "/2", "max", "=1" for z; the main window's second row does the same for y. A change of
 // z on the main plot needs the responses recomputed before the redraw.
@@ -56,11 +71,12 @@ void VerticalHalve(PlotState& state);
 void VerticalMax(PlotState& state, PlotKind kind);
 void VerticalOne(PlotState& state);
 
-// "<" and ">": one point left or right, never past 0 or 255; nothing without a cursor.
+// "<" and ">": one point left or right, never past the first or last point; nothing without a
+// cursor.
 void CursorLeft(PlotState& state);
 void CursorRight(PlotState& state);
 // Right button pressed in the paint area at (x, y): the cursor goes there and follows the mouse.
-// Positions outside the area are held at its edges (points 0..255, rows 0..239).
+// Positions outside the area are held at its edges (points 0..255, rows 0..239 by default).
 void CursorPress(PlotState& state, int x, int y);
 // Mouse moved: the cursor goes there while it follows.
 void CursorMove(PlotState& state, int x, int y);
@@ -70,10 +86,12 @@ void CursorRelease(PlotState& state);
 // disappears.
 void HideCursor(PlotState& state);
 
-// One curve: y[k] is the pixel row of the point drawn at x = k, joined by straight lines.
+// One curve: y[k] is the pixel row of the point drawn at x = k (or at x[k] where x is given),
+// joined by straight lines.
 struct PlotCurve {
     bool red = false; // otherwise black
     std::vector<int32_t> y;
+    std::vector<int32_t> x; // empty: x = k
 };
 
 // What a view was drawn from, as far as its cursor and its export need it.
@@ -109,24 +127,28 @@ struct PlotView {
     // Response: the level of every point in dB relative to the largest entry, as drawn.
     // Taps: the value of every tap drawn. Folded: empty (the levels depend on no curve).
     std::vector<double> pointValues;
-    // The frequency of point i in Hz is i * rateHz / (2 * 256 * z): rateHz is Fs, or Fs / R on
-    // the PFIR's own grid and in the folded view (where z is 1).
+    // The frequency of point i in Hz is i * rateHz / (2 * points * z): rateHz is Fs, or Fs / R
+    // on the PFIR's own grid and in the folded view (where z is 1).
     double rateHz = 0.0;
     int z = 1;
+    int points = kPlotPoints; // across the area; the taps view puts tap j at j * points / 256
+    int height = kPlotHeight;
     int verticalStretch = 1;
-    // The readout frequency of point c is readoutScale * c / 256, shown with the given
+    // The readout frequency of point c is readoutScale * c / points, shown with the given
     // precision and decimals.
     double readoutScale = 0.0;
     int readoutPrecision = 5;
     int readoutDecimals = 3;
 };
 
-// Pixel rows of a response: truncate(log10(entry / largest) * 40 * y) towards zero, negated.
-// Entries that would fall millions of pixels below the area are held there.
-std::vector<int32_t> CurveRows(const ResponseArray& response, double largest, int y);
+// Pixel rows of a response: truncate(log10(entry / largest) * 40 * y) towards zero, negated,
+// in an area 240 rows high (height / 6 in place of 40 in a taller one). Entries that would fall
+// millions of pixels below the area are held there.
+std::vector<int32_t> CurveRows(std::span<const double> response, double largest, int y,
+                               int height = kPlotHeight);
 
 // Level of point c relative to the largest entry, in dB.
-double CursorLevel(const ResponseArray& response, int c);
+double CursorLevel(std::span<const double> response, int c);
 
 // The label texts of the normal views. Fs is the chip clock in Hz (for the PFIR window Fs / R).
 std::array<std::string, 4> StretchDenominators(int z);           // 8z, 4z, 8z, 2z
@@ -135,8 +157,9 @@ std::array<std::string, 7> MainLevelLabels(int y);               // "0", -20/y .
 std::array<std::string, 7> FixedLevelLabels();                   // "0", "-20" .. "-120"
 
 // The main plot from the selected channel's channel response (ChannelResponse(...).channel,
-// computed with the same z). Drawing updates the cursor height as the window does.
-PlotView MainPlotView(const ResponseArray& channelResponse, int32_t systemClock, int32_t cicDec,
+// computed with the same z on state.points points). Drawing updates the cursor height as the
+// window does.
+PlotView MainPlotView(std::span<const double> channelResponse, int32_t systemClock, int32_t cicDec,
                       int32_t firDec, PlotState& state);
 
 // The CIC window: CicResponse with its own z, or the folded view.
@@ -152,10 +175,12 @@ PlotView PfirPlotView(const ChannelFilter& filter, int length, int32_t systemClo
 // full redraw would set it.
 void MovePlotCursor(PlotView& view, PlotState& state);
 
-// The folded view's curves depend on R alone and take milliseconds for a large R: the CIC
-// window keeps them here between redraws.
+// The folded view's curves depend on R and the area's size alone and take milliseconds for a
+// large R: the CIC window keeps them here between redraws.
 struct FoldedCurvesCache {
     int32_t r = 0; // 0: nothing kept yet
+    int points = 0;
+    int height = 0;
     std::vector<PlotCurve> curves;
 };
 PlotView CicPlotView(int32_t systemClock, int32_t cicDec, PlotState& state,

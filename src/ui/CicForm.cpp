@@ -24,7 +24,7 @@ TCIC5Form::TCIC5Form(Workspace& ws, Dialogs& dialogs)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(plot_);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetDefaultSize();
 }
 
 } // namespace gc::ui

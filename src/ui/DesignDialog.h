@@ -14,6 +14,12 @@
 // Only the last request counts: a newer one, "Отмена" or Escape drops an older one's result,
 // which is never shown. The core has no way to stop a design halfway, so a dropped request that
 // has already started runs to its end in the background; one still queued never starts.
+//
+// The dialog grows, and its preview with it. With the plans up it stays short enough for a
+// laptop screen: the plan table and the plan's preview share a splitter.
+//
+// The members live in three files: DesignDialog.cpp (the requirement, the design and its
+// preview), DesignPlanner.cpp (the plans) and DesignWork.cpp (the worker and the busy state).
 #pragma once
 
 #include "filters/ChannelPlanner.h"
@@ -32,6 +38,7 @@ class QFutureWatcherBase;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
+class QSplitter;
 class QTableWidget;
 
 namespace gc {
@@ -43,10 +50,10 @@ namespace gc::ui {
 class Dialogs;
 class DesignPlot;
 
-class TDesignDialog : public QDialog {
+class DesignDialog : public QDialog {
     Q_OBJECT
   public:
-    TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent);
+    DesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent);
 
     // Shows the dialog for the selected channel (or brings it forward).
     void Open();
@@ -77,6 +84,10 @@ class TDesignDialog : public QDialog {
     const PlanList& Plans() const { return plans_; }
     DesignPlot* PlanPlot() const { return planPlot_; }
 
+    // The tallest the dialog opens with the plans up, whatever the screen: a 768-pixel laptop
+    // screen keeps its title bar and panel.
+    static constexpr int kPlanningHeight = 720;
+
   Q_SIGNALS:
     // A coefficient file was written; the selected channel is to take it as its file.
     void FileWritten(const QString& path);
@@ -88,6 +99,7 @@ class TDesignDialog : public QDialog {
     // Escape: while busy it cancels the work and the dialog stays; otherwise it closes.
     void reject() override;
     void hideEvent(QHideEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     enum class Pending { None, Design, Plans };
@@ -104,6 +116,13 @@ class TDesignDialog : public QDialog {
         int module = 0;
         bool operator==(const PlannedFor&) const = default;
     };
+    // The steps of building the dialog.
+    QWidget* BuildRequirement();
+    QWidget* BuildResult();
+    QLayout* BuildBusyRow();
+    void BuildPlanner();
+    void LayOutDialog(QWidget* requirement, QWidget* result, QLayout* busyRow);
+
     DesignedFor Selected() const;
     PlannedFor SelectedForPlans() const;
     void FillDefaults(int channel);
@@ -114,6 +133,9 @@ class TDesignDialog : public QDialog {
     void ShowResult();
     void Redraw();
     void ShowPlanning(bool planning);
+    // The dialog takes the size its contents ask for (capped for the plans), plus what the
+    // engineer grew it by.
+    void Fit();
     void ShowPlans();
     void PlanHighlighted();
     const ChannelPlan* HighlightedPlan() const;
@@ -147,6 +169,8 @@ class TDesignDialog : public QDialog {
     QLineEdit* colourPanel_ = nullptr;
     QLineEdit* messagePanel_ = nullptr;
     DesignPlot* plot_ = nullptr;
+    QSize fitted_; // the size Fit() gave: the dialog's least
+    QSize growth_; // how much the engineer grew it beyond that
     QLabel* legend_ = nullptr;
 
     PlanRequirement planReq_; // of the last plans
@@ -154,6 +178,7 @@ class TDesignDialog : public QDialog {
     PlannedFor plannedFor_; // channel -1: no plans shown
     QCheckBox* planningBox_ = nullptr;
     QGroupBox* planGroup_ = nullptr;
+    QSplitter* planSplitter_ = nullptr; // the plan group over the plan's preview
     QComboBox* rateKindList_ = nullptr;
     QLineEdit* rateEdit_ = nullptr;
     QPushButton* planButton_ = nullptr;

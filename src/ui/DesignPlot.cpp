@@ -31,16 +31,41 @@ QPolygon Polyline(const std::vector<int32_t>& rows) {
 } // namespace
 
 DesignPlot::DesignPlot(QWidget* parent) : QWidget(parent) {
-    setFixedSize(kLeftMargin + preview_.width + kRightMargin,
-                 kTopMargin + preview_.height + kBottomMargin);
+    setFixedSize(sizeHint());
     SetName(this, tr("Расчёт: АЧХ"));
+}
+
+QSize DesignPlot::sizeHint() const {
+    return {kLeftMargin + kDesignPreviewWidth + kRightMargin,
+            kTopMargin + kDesignPreviewHeight + kBottomMargin};
+}
+
+QSize DesignPlot::AreaSize() const {
+    return {width() - kLeftMargin - kRightMargin, height() - kTopMargin - kBottomMargin};
+}
+
+void DesignPlot::SetMinimumAreaHeight(int height) {
+    setMinimumHeight(kTopMargin + height + kBottomMargin);
+    setMaximumHeight(QWIDGETSIZE_MAX);
+}
+
+void DesignPlot::SetGrowth(QSize growth, bool acrossOnly) {
+    const QSize size = sizeHint() + growth.expandedTo(QSize(0, 0));
+    if (acrossOnly) {
+        setFixedWidth(size.width());
+    } else {
+        setFixedSize(size);
+    }
 }
 
 void DesignPlot::SetPreview(DesignPreview preview) {
     preview_ = std::move(preview);
-    setFixedSize(kLeftMargin + preview_.width + kRightMargin,
-                 kTopMargin + preview_.height + kBottomMargin);
     update();
+}
+
+void DesignPlot::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (AreaSize() != QSize(preview_.width, preview_.height)) Q_EMIT AreaResized();
 }
 
 void DesignPlot::paintEvent(QPaintEvent*) {

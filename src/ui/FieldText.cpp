@@ -165,4 +165,8 @@ QString Fixed(double value, int precision, int decimals) {
     return QString::fromStdString(FormatFixed(value, precision, decimals));
 }
 
+QString RealFieldText(double v) {
+    return QString::number(v, 'g', 12);
+}
+
 } // namespace gc::ui

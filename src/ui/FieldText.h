@@ -19,6 +19,10 @@ class Dialogs;
 QString NotIntegerMessage(const QString& text);
 QString NotRealMessage(const QString& text);
 
+// A real for a field the user edits: always a point, whatever the locale, and no exponent for
+// any frequency a chip clock allows.
+QString RealFieldText(double v);
+
 // A signed 32-bit decimal integer (blanks around it allowed), or nothing.
 std::optional<int32_t> ParseInt(const QString& text);
 // An integer as the manual shift field takes it: blanks before it, an optional sign, decimal

@@ -191,7 +191,10 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs, Configurator& windows)
     outer->addStretch(1);
     status_ = MakePanel(this, tr("Состояние"));
     outer->addWidget(status_);
+    // The window opens at its designed size and may grow from there; the plot takes the growth.
+    outer->setSizeConstraint(QLayout::SetNoConstraint);
     resize(kDebugWidth, sizeHint().height());
+    setMinimumSize(size());
     ConnectPanels();
 }
 
@@ -468,13 +471,21 @@ void TGForm::FollowUpResponse() {
     plot_->RefreshMainPlot();
 }
 
+void TGForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    plot_->Grow(size() - minimumSize());
+}
+
 void TGForm::ApplyDebugVisibility() {
     const bool debug = ws_.settings.DebugMode;
     for (MainPanel* panel : std::initializer_list<MainPanel*>{channels_, pfir_})
         panel->ShowDebug(debug);
     if (debug_->isVisibleTo(this) != debug) debug_->setVisible(debug);
     const int width = debug ? kDebugWidth : kNormalWidth;
-    if (this->width() != width) setFixedWidth(width);
+    if (minimumWidth() != width) {
+        setMinimumWidth(width);
+        resize(width, height());
+    }
 }
 
 // ---------------------------------------------------------------- chains

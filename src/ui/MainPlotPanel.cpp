@@ -23,7 +23,7 @@ MainPlotPanel::MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent)
         return MainPlotView(responses_.channel, ws_.settings.SystemClock, ws_.settings.CicDec[c],
                             ws_.settings.FirDec[c], state);
     };
-    plot_->stretchChanged = [this] { RefreshMainPlot(); };
+    plot_->gridChanged = [this] { RefreshMainPlot(); };
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(plot_);
@@ -38,10 +38,16 @@ MainPlotPanel::MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent)
 
 void MainPlotPanel::RefreshMainPlot() {
     const int c = ws_.Channel();
-    responses_ =
-        ChannelResponse(ws_.settings, ws_.filters[static_cast<size_t>(c)], c, plot_->State().z);
+    const PlotState& state = plot_->State();
+    responses_ = ChannelResponse(ws_.settings, ws_.filters[static_cast<size_t>(c)], c, state.z,
+                                 state.points);
     plot_->exportFolder = QString::fromStdString(ws_.workDir.string());
     plot_->Redraw();
+}
+
+void MainPlotPanel::Grow(QSize growth) {
+    plot_->SetGrowth(growth);
+    setFixedSize(plot_->size());
 }
 
 void MainPlotPanel::StartDeferredDraw() {

@@ -23,20 +23,23 @@ class MainPlotPanel : public QWidget {
     MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent);
     // Recomputes the selected channel's response with the main stretch and draws it.
     void RefreshMainPlot();
+    // The main window grew by `growth` beyond its default size: so does the plot.
+    void Grow(QSize growth);
     // The 100 ms one-shot redraw after start-up, "Считать" and "Файл".
     void StartDeferredDraw();
 
     PlotPanel* Plot() const { return plot_; }
     QTimer* DeferredDrawTimer() const { return timer_; }
-    // The arrays of the last recomputation; a change of y or a cursor move draws from them.
-    const ChannelResponseArrays& Responses() const { return responses_; }
+    // The curves of the last recomputation, on as many points as the plot has; a change of y or
+    // a cursor move draws from them.
+    const ChannelResponseCurves& Responses() const { return responses_; }
 
   private:
     Workspace& ws_;
     Dialogs& dialogs_;
     PlotPanel* plot_ = nullptr;
     QTimer* timer_ = nullptr;
-    ChannelResponseArrays responses_{};
+    ChannelResponseCurves responses_;
 };
 
 } // namespace gc::ui

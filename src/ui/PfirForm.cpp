@@ -46,15 +46,15 @@ TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addLayout(left);
     layout->addWidget(lengths_, 0, Qt::AlignTop);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    SetDefaultSize();
 }
 
 void TPFIRForm::OpenDesign() {
     // The dialog is made the first time it is asked for and kept after that.
     if (design_ == nullptr) {
-        design_ = new TDesignDialog(ws_, dialogs_, this);
-        connect(design_, &TDesignDialog::FileWritten, this, &TPFIRForm::CoefficientFileWritten);
-        connect(design_, &TDesignDialog::PlanChosen, this, &TPFIRForm::ChannelPlanChosen);
+        design_ = new DesignDialog(ws_, dialogs_, this);
+        connect(design_, &DesignDialog::FileWritten, this, &TPFIRForm::CoefficientFileWritten);
+        connect(design_, &DesignDialog::PlanChosen, this, &TPFIRForm::ChannelPlanChosen);
     }
     design_->Open();
 }

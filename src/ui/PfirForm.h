@@ -12,7 +12,7 @@ class QPushButton;
 namespace gc::ui {
 
 class LengthPanels;
-class TDesignDialog;
+class DesignDialog;
 
 class TPFIRForm : public ResponseWindow {
     Q_OBJECT
@@ -26,7 +26,7 @@ class TPFIRForm : public ResponseWindow {
     // "Расчёт…": the designer's dialog, made on its first opening.
     void OpenDesign();
     // The designer's dialog, or nullptr before it was first opened.
-    TDesignDialog* Design() const { return design_; }
+    DesignDialog* Design() const { return design_; }
 
   Q_SIGNALS:
     // The designer wrote a coefficient file; the main window loads it into the selected channel
@@ -41,7 +41,7 @@ class TPFIRForm : public ResponseWindow {
   private:
     LengthPanels* lengths_ = nullptr;
     QPushButton* designButton_ = nullptr;
-    TDesignDialog* design_ = nullptr;
+    DesignDialog* design_ = nullptr;
     int length_ = 0; // of the last drawing; the stretch buttons draw with it again
 };
 

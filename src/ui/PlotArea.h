@@ -1,9 +1,9 @@
-// The paint area of a response plot: 240 pixels high and 257 (256 in the CIC window) wide, y
-// downwards, a white background with a dotted grid, the curves, the red band-edge line and the
-// cursor lines. It paints what the plot model computed and nothing else. The grid is kept in a
-// pixmap, and the grid with the curves in a second one, so a cursor move only blits the picture
-// and draws two lines. On a high-DPI screen everything is drawn in logical pixels at the
-// screen's ratio; at ratio 1 the picture is exact to the pixel.
+// The paint area of a response plot: 240 pixels high and 257 (256 in the CIC window) wide by
+// default, larger in a grown window, y downwards, a white background with a dotted grid, the
+// curves, the red band-edge line and the cursor lines. It paints what the plot model computed and
+// nothing else. The grid is kept in a pixmap, and the grid with the curves in a second one, so a
+// cursor move only blits the picture and draws two lines. On a high-DPI screen everything is drawn
+// in logical pixels at the screen's ratio; at ratio 1 the picture is exact to the pixel.
 #pragma once
 
 #include "plots/PlotModel.h"
@@ -28,8 +28,6 @@ class PlotArea : public QWidget {
 
     int CursorX() const { return cursorX_; }
     int CursorY() const { return cursorY_; }
-    // The picture behind the cursor, as last painted.
-    const QPixmap& Picture() const { return picture_; }
 
   Q_SIGNALS:
     void Pressed(Qt::MouseButton button, QPoint position);
@@ -38,6 +36,7 @@ class PlotArea : public QWidget {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -46,7 +45,8 @@ class PlotArea : public QWidget {
     void PaintGrid(qreal ratio);
     void PaintPicture();
 
-    int width_;
+    int points_ = kPlotPoints; // of the grid: quarters of the points, sixths of the rows
+    int rows_ = kPlotHeight;
     std::vector<std::pair<bool, QPolygon>> curves_; // red?, a run of points within reach
     int bandEdge_ = -1;
     int cursorX_ = -1;

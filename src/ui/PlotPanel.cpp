@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace gc::ui {
@@ -29,7 +30,6 @@ constexpr int kLabelHeight = 14;
 constexpr int kGroupHeight = kAreaTop + kPlotHeight + 20;
 constexpr int kRowHeight = 24;
 constexpr int kRowStep = 28;
-constexpr std::array<int, 4> kFractionX{64, 128, 192, 256};
 
 QLabel* MakeLabel(QWidget* parent, const QString& text, int x, int y, int width,
                   Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -48,38 +48,57 @@ std::filesystem::path LocalPath(const QString& path) {
 PlotPanel::PlotPanel(const PlotPanelSetup& setup, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), setup_(setup), dialogs_(dialogs) {
     setContextMenuPolicy(Qt::PreventContextMenu);
-    const QString& caption = setup_.caption;
-    const int areaWidth = setup_.areaWidth;
+    BuildPlotGroup();
+    int y = BuildCursorRow(kGroupHeight + 4);
+    y = BuildStretchRows(y);
+    y = BuildViewAndExportRow(y + kRowStep);
+    ConnectArea();
 
+    defaultArea_ = QSize(setup_.areaWidth, kPlotHeight);
+    defaultSize_ = QSize(kLeft + setup_.areaWidth + kRightMargin, y + kRowHeight + 4);
+    for (QObject* child : children()) {
+        auto* w = qobject_cast<QWidget*>(child);
+        const auto right = [w](const auto& placed) { return placed.first == w; };
+        if (w != nullptr && w != group_ && std::ranges::none_of(rightOfArea_, right))
+            belowArea_.emplace_back(w, w->geometry());
+    }
+    LayOut(defaultArea_);
+    setFixedSize(defaultSize_);
+}
+
+void PlotPanel::SetGrowth(QSize growth) {
+    setFixedSize(defaultSize_ + growth.expandedTo(QSize(0, 0)));
+}
+
+void PlotPanel::BuildPlotGroup() {
+    // The labels are placed by LayOut; here they are made and named.
     group_ = new QWidget(this);
-    group_->setGeometry(0, 0, kLeft + areaWidth + kRightMargin, kGroupHeight);
     group_->setContextMenuPolicy(Qt::PreventContextMenu);
     title_ = MakeLabel(group_, QStringLiteral("F/Fsinp"), kLeft, 0, 120);
     normalOnly_.push_back(title_);
     const std::array<const char*, 4> numerators{"1/", "1/", "3/", "1/"};
     for (size_t k = 0; k < 4; ++k) {
-        const int x = kLeft + kFractionX[k];
-        numerators_[k] = MakeLabel(group_, QString::fromLatin1(numerators[k]), x - 16, 18, 16,
+        numerators_[k] = MakeLabel(group_, QString::fromLatin1(numerators[k]), 0, 18, 16,
                                    Qt::AlignRight | Qt::AlignVCenter);
         normalOnly_.push_back(numerators_[k]);
-        denominators_[k] = MakeLabel(group_, QString(), x, 18, kRightMargin - 2);
-        frequencyLabels_[k] = MakeLabel(group_, QString(), x - 26, kAreaTop + kPlotHeight + 4, 52,
-                                        Qt::AlignHCenter | Qt::AlignVCenter);
+        denominators_[k] = MakeLabel(group_, QString(), 0, 18, kRightMargin - 2);
+        frequencyLabels_[k] =
+            MakeLabel(group_, QString(), 0, 0, 52, Qt::AlignHCenter | Qt::AlignVCenter);
     }
-    for (size_t k = 0; k < levelLabels_.size(); ++k)
-        levelLabels_[k] =
-            MakeLabel(group_, QString(), 0, kAreaTop + 40 * static_cast<int>(k) - kLabelHeight / 2,
-                      kLeft - 4, Qt::AlignRight | Qt::AlignVCenter);
+    for (QLabel*& label : levelLabels_)
+        label = MakeLabel(group_, QString(), 0, 0, kLeft - 4, Qt::AlignRight | Qt::AlignVCenter);
     // Units of the axes: dB over the level labels, MHz under the left edge of the area.
-    normalOnly_.push_back(
-        MakeLabel(group_, tr("дБ"), 0, 18, kLeft - 4, Qt::AlignRight | Qt::AlignVCenter));
-    normalOnly_.push_back(MakeLabel(group_, tr("МГц"), kLeft, kAreaTop + kPlotHeight + 4, 36));
-    area_ = new PlotArea(areaWidth, group_);
-    area_->move(kLeft, kAreaTop);
-    SetName(area_, caption);
+    levelUnit_ = MakeLabel(group_, tr("дБ"), 0, 18, kLeft - 4, Qt::AlignRight | Qt::AlignVCenter);
+    frequencyUnit_ = MakeLabel(group_, tr("МГц"), kLeft, 0, 36);
+    normalOnly_.push_back(levelUnit_);
+    normalOnly_.push_back(frequencyUnit_);
+    area_ = new PlotArea(setup_.areaWidth, group_);
+    SetName(area_, setup_.caption);
+}
 
-    // Cursor row: "<", ">", frequency and level readouts.
-    int y = kGroupHeight + 4;
+int PlotPanel::BuildCursorRow(int y) {
+    // "<", ">", frequency and level readouts.
+    const QString& caption = setup_.caption;
     AddButton(QStringLiteral("<"), QStringLiteral("<"), kLeft, y, 26);
     AddButton(QStringLiteral(">"), QStringLiteral(">"), kLeft + 28, y, 26);
     frequencyReadout_ = MakePanel(this, caption + tr(": частота"));
@@ -90,8 +109,11 @@ PlotPanel::PlotPanel(const PlotPanelSetup& setup, Dialogs& dialogs, QWidget* par
     auto* levelUnit = MakeLabel(this, tr("дБ"), kLeft + 246, y + 5, 24);
     normalOnly_.push_back(frequencyUnit);
     normalOnly_.push_back(levelUnit);
+    return y;
+}
 
-    // Stretch rows.
+int PlotPanel::BuildStretchRows(int y) {
+    // z, and y on the main plot: "*2", "/2", "max", "=1" and the stretch's panel.
     struct Row {
         QString letter;
         QLineEdit** panel;
@@ -123,20 +145,21 @@ PlotPanel::PlotPanel(const PlotPanelSetup& setup, Dialogs& dialogs, QWidget* par
             const std::function<void()> action = row.actions[k];
             connect(b, &QPushButton::clicked, this, [this, action, horizontal] {
                 action();
-                if (horizontal && stretchChanged)
-                    stretchChanged();
+                if (horizontal && gridChanged)
+                    gridChanged();
                 else
                     Redraw();
             });
             if (horizontal) normalOnly_.push_back(b);
         }
-        *row.panel = MakePanel(this, caption + QStringLiteral(": ") + row.letter);
+        *row.panel = MakePanel(this, setup_.caption + QStringLiteral(": ") + row.letter);
         (*row.panel)->setGeometry(kLeft + 164, y, 60, kRowHeight);
         if (horizontal) normalOnly_.push_back(*row.panel);
     }
+    return y;
+}
 
-    // View check box and the two export buttons.
-    y += kRowStep;
+int PlotPanel::BuildViewAndExportRow(int y) {
     if (!setup_.viewCheckBox.isEmpty()) {
         viewBox_ = new QCheckBox(setup_.viewCheckBox, this);
         viewBox_->setGeometry(kLeft, y, 80, kRowHeight);
@@ -148,16 +171,21 @@ PlotPanel::PlotPanel(const PlotPanelSetup& setup, Dialogs& dialogs, QWidget* par
         // The "Alias" box belongs to the normal view; "IR" stays to leave the taps view.
         if (setup_.kind == PlotKind::Cic) normalOnly_.push_back(viewBox_);
     }
-    connect(
-        AddButton(QStringLiteral("PNG…"), QStringLiteral("PNG…"), kLeft + areaWidth - 122, y, 60),
-        &QPushButton::clicked, this, &PlotPanel::ExportPng);
-    connect(
-        AddButton(QStringLiteral("CSV…"), QStringLiteral("CSV…"), kLeft + areaWidth - 60, y, 60),
-        &QPushButton::clicked, this, &PlotPanel::ExportCsv);
-    setFixedSize(group_->width(), y + kRowHeight + 4);
+    // The export buttons keep to the right edge of the area.
+    const int right = kLeft + setup_.areaWidth;
+    QPushButton* png =
+        AddButton(QStringLiteral("PNG…"), QStringLiteral("PNG…"), right - 122, y, 60);
+    QPushButton* csv = AddButton(QStringLiteral("CSV…"), QStringLiteral("CSV…"), right - 60, y, 60);
+    connect(png, &QPushButton::clicked, this, &PlotPanel::ExportPng);
+    connect(csv, &QPushButton::clicked, this, &PlotPanel::ExportCsv);
+    rightOfArea_ = {{png, png->geometry()}, {csv, csv->geometry()}};
+    return y;
+}
 
+void PlotPanel::ConnectArea() {
+    // Either button places the cursor and drags it while held.
     connect(area_, &PlotArea::Pressed, this, [this](Qt::MouseButton button, QPoint p) {
-        if (button != Qt::RightButton) return;
+        if (button != Qt::RightButton && button != Qt::LeftButton) return;
         CursorPress(state_, p.x(), p.y());
         MoveCursor();
     });
@@ -167,6 +195,53 @@ PlotPanel::PlotPanel(const PlotPanelSetup& setup, Dialogs& dialogs, QWidget* par
         MoveCursor();
     });
     connect(area_, &PlotArea::Released, this, [this](Qt::MouseButton) { CursorRelease(state_); });
+}
+
+void PlotPanel::LayOut(QSize area) {
+    const int groupHeight = kAreaTop + area.height() + 20;
+    group_->setGeometry(0, 0, kLeft + area.width() + kRightMargin, groupHeight);
+    area_->setFixedSize(area);
+    area_->move(kLeft, kAreaTop);
+    // The fractions over the grid's columns and the last point, the MHz labels under them, the
+    // levels beside the grid's rows.
+    const int points = area.width() - (setup_.areaWidth - kPlotPoints);
+    const std::array<int, 3> gridX = PlotGridX(points);
+    const std::array<int, 4> fractionX{gridX[0], gridX[1], gridX[2], points};
+    const int below = kAreaTop + area.height() + 4;
+    for (size_t k = 0; k < 4; ++k) {
+        const int x = kLeft + fractionX[k];
+        numerators_[k]->move(x - 16, 18);
+        denominators_[k]->move(x, 18);
+        frequencyLabels_[k]->move(x - 26, below);
+    }
+    const std::array<int, 5> gridY = PlotGridY(area.height());
+    for (size_t k = 0; k < levelLabels_.size(); ++k) {
+        const int row = k == 0 ? 0 : k <= gridY.size() ? gridY[k - 1] : area.height();
+        levelLabels_[k]->move(0, kAreaTop + row - kLabelHeight / 2);
+    }
+    frequencyUnit_->move(kLeft, below);
+
+    const int down = area.height() - defaultArea_.height();
+    const int across = area.width() - defaultArea_.width();
+    for (const auto& [w, at] : belowArea_)
+        w->move(at.x(), at.y() + down);
+    for (const auto& [w, at] : rightOfArea_)
+        w->move(at.x() + across, at.y() + down);
+}
+
+void PlotPanel::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    const QSize area = defaultArea_ + (size() - defaultSize_).expandedTo(QSize(0, 0));
+    if (area == area_->size()) return;
+    LayOut(area);
+    const PlotState before = state_;
+    ResizePlot(state_, area.width() - (setup_.areaWidth - kPlotPoints), area.height());
+    if (state_.points == before.points && state_.height == before.height) return;
+    // More points over the same band: the curves are computed again on the new grid.
+    if (gridChanged)
+        gridChanged();
+    else
+        Redraw();
 }
 
 QPushButton* PlotPanel::AddButton(const QString& text, const QString& name, int x, int y,

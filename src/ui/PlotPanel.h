@@ -3,16 +3,21 @@
 // view check box and the two export buttons. The main window, the CIC window and the PFIR
 // window each hold one; the owner says how a view is made from the model, the panel keeps the
 // plot's state and the last view and turns buttons and mouse into the plot model's actions.
+// The panel opens at its default size (the area 257 or 256 by 240); grown with its window, the
+// area takes the extra room and the plot gets as many more points and rows.
 #pragma once
 
 #include "plots/PlotModel.h"
 
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -43,8 +48,9 @@ class PlotPanel : public QWidget {
     std::function<PlotView(PlotState&)> makeView;
     // Run at the start of every full redraw (the PFIR window refreshes its length panels).
     std::function<void()> beforeDraw;
-    // After a change of z; the main plot recomputes its responses there. Redraw() when unset.
-    std::function<void()> stretchChanged;
+    // After a change of z or of the area's size, when the curves need computing again on the
+    // new grid; the main plot recomputes its responses there. Redraw() when unset.
+    std::function<void()> gridChanged;
     // The CSV text of what is shown; PlotCsv of the kept view when unset.
     std::function<std::string()> csvText;
     // Where the export dialogs start.
@@ -71,11 +77,23 @@ class PlotPanel : public QWidget {
     QString FrequencyLabelText(int k) const;
     QString LevelLabelText(int k) const;
 
+    // The window grew by `growth` beyond its default size: the area grows as much.
+    void SetGrowth(QSize growth);
+
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // The steps of building the panel, top to bottom; each returns the y of the next row.
+    void BuildPlotGroup();
+    int BuildCursorRow(int y);
+    int BuildStretchRows(int y);
+    int BuildViewAndExportRow(int y);
+    void ConnectArea();
+    // Places the area at `area` pixels and everything around it accordingly.
+    void LayOut(QSize area);
     QPushButton* AddButton(const QString& text, const QString& name, int x, int y, int width);
     void ShowView();
     void ShowReadouts();
@@ -95,6 +113,14 @@ class PlotPanel : public QWidget {
     std::array<QLabel*, 4> frequencyLabels_{};
     std::array<QLabel*, 7> levelLabels_{};
     std::vector<QWidget*> normalOnly_; // hidden in the taps view
+    QLabel* levelUnit_ = nullptr;
+    QLabel* frequencyUnit_ = nullptr;
+    // Rows under the plot group, with their places at the default size: they move down as the
+    // area grows, and the export buttons also right with it.
+    std::vector<std::pair<QWidget*, QRect>> belowArea_;
+    std::vector<std::pair<QWidget*, QRect>> rightOfArea_;
+    QSize defaultArea_;
+    QSize defaultSize_;
     QLineEdit* stretchPanel_ = nullptr;
     QLineEdit* verticalPanel_ = nullptr;
     QLineEdit* frequencyReadout_ = nullptr;

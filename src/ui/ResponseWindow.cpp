@@ -4,6 +4,7 @@
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QTimer>
 
@@ -30,6 +31,18 @@ ResponseWindow::ResponseWindow(Workspace& ws, Dialogs& dialogs, MessageCode capt
 void ResponseWindow::Redraw() {
     plot_->exportFolder = QString::fromStdString(ws_.workDir.string());
     plot_->Redraw();
+}
+
+void ResponseWindow::SetDefaultSize() {
+    layout()->setSizeConstraint(QLayout::SetNoConstraint);
+    const QSize size = sizeHint();
+    setMinimumSize(size);
+    resize(size);
+}
+
+void ResponseWindow::resizeEvent(QResizeEvent* event) {
+    ModelWindow::resizeEvent(event);
+    plot_->SetGrowth(size() - minimumSize());
 }
 
 void ResponseWindow::showEvent(QShowEvent* event) {

@@ -30,8 +30,12 @@ class ResponseWindow : public ModelWindow {
 
     // A full redraw of the plot.
     void Redraw();
+    // Called by the window at the end of its constructor: the size it has now is its default
+    // and its least; the plot takes whatever the window is grown by.
+    void SetDefaultSize();
 
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
     PlotPanel* plot_ = nullptr;

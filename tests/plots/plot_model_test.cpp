@@ -342,3 +342,38 @@ TEST(PlotModel, CurveRowsAreTheDocumentedTruncation) {
         }
     }
 }
+
+// A grown area: 20 dB still take a sixth of the height, the grid still quarters and sixths it,
+// and a cursor keeps its frequency and level when the area changes size.
+TEST(PlotModel, ALargerAreaKeepsTheScales) {
+    const std::vector<double> decades{1.0, 0.1, 0.01, 0.001};
+    EXPECT_EQ(gc::CurveRows(decades, 1.0, 1, 360), (std::vector<int32_t>{0, 60, 120, 180}));
+    EXPECT_EQ(gc::CurveRows(decades, 1.0, 2, 360), (std::vector<int32_t>{0, 120, 240, 360}));
+    EXPECT_EQ(gc::CurveRows(decades, 1.0, 1), (std::vector<int32_t>{0, 40, 80, 120}));
+    EXPECT_EQ(gc::PlotGridX(512), (std::array<int, 3>{128, 256, 384}));
+    EXPECT_EQ(gc::PlotGridY(360), (std::array<int, 5>{60, 120, 180, 240, 300}));
+    EXPECT_EQ(gc::PlotGridX(256), gc::kPlotGridX);
+    EXPECT_EQ(gc::PlotGridY(240), gc::kPlotGridY);
+
+    gc::PlotState s;
+    gc::CursorPress(s, 64, 40);
+    gc::ResizePlot(s, 512, 360);
+    EXPECT_EQ(s.cursor, 128);
+    EXPECT_EQ(s.cursorHeight, 60);
+    gc::CursorPress(s, 600, 400); // held at the larger area's edges
+    EXPECT_EQ(s.cursor, 511);
+    EXPECT_EQ(s.cursorHeight, 359);
+    gc::ResizePlot(s, 256, 240);
+    EXPECT_EQ(s.cursor, 255);
+    EXPECT_EQ(s.cursorHeight, 239);
+
+    // The CIC of R = 4 on 512 points: the band edge at 512 / 4, the readout of point 256 is
+    // Fs / 4 (100 MHz: 25 MHz), as point 128 of 256 is.
+    gc::PlotState wide;
+    gc::ResizePlot(wide, 512, 240);
+    gc::CursorPress(wide, 256, 0);
+    const gc::PlotView v = gc::CicPlotView(100000000, 4, wide);
+    EXPECT_EQ(v.curves.at(0).y.size(), 512u);
+    EXPECT_EQ(v.bandEdgeX, 128);
+    EXPECT_EQ(v.cursorFrequencyText, "25.0000");
+}

@@ -77,7 +77,7 @@ class DesignDialogTest : public ::testing::Test {
     }
 
     ui::TPFIRForm& Pfir() { return *windows_->windows().pfir; }
-    ui::TDesignDialog& Dialog() { return *Pfir().Design(); }
+    ui::DesignDialog& Dialog() { return *Pfir().Design(); }
     template <class T = QLineEdit> T* Control(const QString& name, QWidget* root = nullptr) {
         return Find<T>(root != nullptr ? root : &Dialog(), name);
     }
@@ -479,7 +479,9 @@ TEST_F(DesignDialogTest, ListsThePlansBestFirstAndPreviewsTheFoldingBands) {
     const std::vector<DesignPreview::Band> folding{{82, 174}, {210, 301}, {337, 429}, {465, 511}};
     EXPECT_EQ(bands(), folding);
     EXPECT_EQ(Dialog().PlanPlot()->Preview().bandHz, 50e6);
-    EXPECT_EQ(Dialog().PlanPlot()->Preview().limitY, 160); // 80 of 120 dB on 240 rows
+    // 80 of 120 dB down the rows the splitter leaves the preview (160 of 240 at full height).
+    const int limit = Dialog().PlanPlot()->Preview().height * 80 / 120;
+    EXPECT_EQ(Dialog().PlanPlot()->Preview().limitY, limit);
     // Every band is at least 80 dB down in a plan that meets; CicDec 4's image is not.
     const auto highestInBands = [&] {
         const DesignPreview& p = Dialog().PlanPlot()->Preview();
@@ -490,10 +492,10 @@ TEST_F(DesignDialogTest, ListsThePlansBestFirstAndPreviewsTheFoldingBands) {
         return highest;
     };
     EXPECT_EQ(Dialog().PlanPlot()->Preview().designed.size(), 512u);
-    EXPECT_GE(highestInBands(), 160);
+    EXPECT_GE(highestInBands(), limit);
     Table()->setCurrentCell(r4, 0);
     EXPECT_FALSE(ApplyEnabled());
-    EXPECT_LT(highestInBands(), 160);
+    EXPECT_LT(highestInBands(), limit);
     EXPECT_EQ(bands(), folding);
     Table()->setCurrentCell(r8, 0);
     EXPECT_FALSE(ApplyEnabled());
@@ -581,3 +583,38 @@ TEST_F(DesignDialogTest, ApplySetsThePlanAsTheMainWindowsEditsWould) {
 }
 
 } // namespace
+
+// The dialog grows and its preview with it; with the plans up it stays within a laptop screen's
+// height (768 pixels less a title bar and a panel) and every control keeps its name.
+TEST_F(DesignDialogTest, GrowsWithItsPreviewAndFitsALaptopWithThePlans) {
+    const QSize opened = Dialog().size();
+    EXPECT_EQ(Dialog().minimumSize(), opened);
+    EXPECT_EQ(Dialog().Plot()->size(), QSize(570, 262)); // the 512 x 240 area and its labels
+    EXPECT_EQ(Dialog().Plot()->Preview().current.size(), 512u);
+
+    Dialog().resize(opened + QSize(200, 100));
+    EXPECT_EQ(Dialog().Plot()->size(), QSize(770, 362));
+    EXPECT_EQ(Dialog().Plot()->Preview().current.size(), 712u);
+    EXPECT_EQ(Dialog().Plot()->Preview().height, 340);
+    Dialog().resize(opened);
+    EXPECT_EQ(Dialog().Plot()->Preview().current.size(), 512u);
+
+    Click(&Dialog(), N("Расчёт: подобрать децимации"));
+    EXPECT_LE(Dialog().height(), 740);
+    EXPECT_GE(Dialog().height(), Dialog().minimumSizeHint().height());
+    for (const char* name :
+         {"Подбор децимаций", "Подбор: частота или децимация", "Подбор: Подобрать",
+          "Подбор: Применить", "Подбор: планы", "Подбор: сообщение", "Подбор: АЧХ канала",
+          "Расчёт: Рассчитать", "Расчёт: сообщение"}) {
+        QWidget* w = Find<QWidget>(&Dialog(), N(name));
+        ASSERT_NE(w, nullptr) << name;
+        EXPECT_TRUE(w->isVisible()) << name;
+        // Nothing is pushed out of the dialog.
+        const QRect inDialog(w->mapTo(&Dialog(), QPoint(0, 0)), w->size());
+        EXPECT_TRUE(Dialog().rect().contains(inDialog)) << name;
+    }
+    EXPECT_EQ(Dialog().PlanPlot()->Preview().width, 512);
+    // Back without the plans: the size it opened with.
+    Click(&Dialog(), N("Расчёт: подобрать децимации"));
+    EXPECT_EQ(Dialog().size(), opened);
+}

@@ -255,7 +255,7 @@ class EnglishWindowsTest : public ::testing::Test {
         QCoreApplication::processEvents();
         // The designer's planner: its check box shows the planning group.
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->inherits("gc::ui::TDesignDialog"))
+            if (top->inherits("gc::ui::DesignDialog"))
                 for (QCheckBox* box : top->findChildren<QCheckBox*>())
                     if (!box->isChecked()) box->click();
         // The comparison window, on the program file of the configuration as it stands.

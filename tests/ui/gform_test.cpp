@@ -9,7 +9,9 @@
 #include "ui/ErrMinDecim.h"
 #include "ui/GForm.h"
 #include "ui/Info.h"
+#include "ui/MainPlotPanel.h"
 #include "ui/PfirForm.h"
+#include "ui/PlotArea.h"
 #include "ui/Syncro.h"
 #include "ui/Windows.h"
 #include "ui/support/UiTest.h"
@@ -715,4 +717,23 @@ TEST_F(GFormTest, LongCoefficientFileNamesAreKeptWholeOrRefused) {
     ASSERT_EQ(dialogs_.errors.size(), 1);
     EXPECT_TRUE(dialogs_.errors[0].contains(QStringLiteral("127")));
     EXPECT_FALSE(SettingsDiffer(ws_.settings, before));
+}
+
+// The main window opens at its designed size, which is also its least; grown, the channel's plot
+// takes the growth, and back at the least size it is the default plot again.
+TEST_F(GFormTest, TheWindowGrowsAndItsPlotWithIt) {
+    WriteStdLab();
+    Start();
+    const QSize opened = form().size();
+    EXPECT_EQ(opened.width(), 870);
+    EXPECT_EQ(form().minimumSize(), opened);
+    auto* area = Find<ui::PlotArea>(&form(), QStringLiteral("АЧХ канала"));
+    ASSERT_NE(area, nullptr);
+    EXPECT_EQ(area->size(), QSize(257, 240));
+    form().resize(opened + QSize(300, 150));
+    EXPECT_EQ(area->size(), QSize(557, 390));
+    EXPECT_EQ(form().plot()->Responses().channel.size(), 556u);
+    form().resize(opened);
+    EXPECT_EQ(area->size(), QSize(257, 240));
+    EXPECT_EQ(form().plot()->Responses().channel.size(), 256u);
 }

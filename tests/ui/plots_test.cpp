@@ -175,7 +175,7 @@ TEST_F(PlotsTest, MainPlotStretchRecomputesTheResponse) {
     MainPlotPanel panel(ws_, dialogs_, nullptr);
     panel.RefreshMainPlot();
     Click(&panel, "АЧХ канала: z max");
-    const ResponseArray& channel = panel.Responses().channel;
+    const auto& channel = panel.Responses().channel;
     for (int i = 1; i < 256; ++i) {
         const double hz = i * 100e6 / (2.0 * 256 * 4096);
         const double model = CicGain(4, hz) * PfirGain(FileTaps(32), 4, hz);
@@ -200,9 +200,12 @@ TEST_F(PlotsTest, MainPlotCursor) {
     EXPECT_EQ(area->CursorX(), -1);
     EXPECT_EQ(Text(&panel, "АЧХ канала: частота"), "");
 
-    // Only the right button places the cursor.
-    Mouse(area, QEvent::MouseButtonPress, Qt::LeftButton, {40, 100});
+    // Either button places the cursor; the middle one does nothing.
+    Mouse(area, QEvent::MouseButtonPress, Qt::MiddleButton, {40, 100});
     EXPECT_EQ(area->CursorX(), -1);
+    Mouse(area, QEvent::MouseButtonPress, Qt::LeftButton, {40, 100});
+    EXPECT_EQ(area->CursorX(), 40);
+    Mouse(area, QEvent::MouseButtonRelease, Qt::LeftButton, {40, 100});
     Mouse(area, QEvent::MouseButtonPress, Qt::RightButton, {0, 100});
     EXPECT_EQ(area->CursorX(), 0);
     EXPECT_EQ(Text(&panel, "АЧХ канала: частота"), "0.000");
@@ -561,3 +564,105 @@ TEST_F(PlotsTest, PfirWindowRedrawsWhenActivated) {
 }
 
 } // namespace
+
+// Grown windows: the plot takes the growth, the curve gets a point for every new column over the
+// same band, and the labels, the band edge and the readouts keep their frequencies. Back at the
+// least size the picture is the default one again.
+TEST_F(PlotsTest, ResponseWindowsGrowTheirPlots) {
+    TCIC5Form cic(ws_, dialogs_);
+    cic.Open();
+    cic.RefreshEdits();
+    PlotArea* area = Find<PlotArea>(&cic, "CIC Фильтр");
+    ASSERT_NE(area, nullptr);
+    const QSize opened = cic.size();
+    EXPECT_EQ(cic.minimumSize(), opened);
+    EXPECT_EQ(area->size(), QSize(256, 240));
+    const std::string labelAtDefault = cic.Plot()->FrequencyLabelText(3).toStdString();
+
+    cic.resize(opened + QSize(256, 120));
+    EXPECT_EQ(area->size(), QSize(512, 360));
+    const PlotView& grown = cic.Plot()->View();
+    ASSERT_EQ(grown.curves.size(), 1u);
+    EXPECT_EQ(grown.curves[0].y.size(), 512u);
+    EXPECT_EQ(grown.bandEdgeX, 128); // 512 points * z / R: still Fs / 8
+    EXPECT_EQ(cic.Plot()->FrequencyLabelText(3).toStdString(), labelAtDefault); // "50.000"
+    // A left click in the middle reads Fs / 4 = 25 MHz, as point 128 does at the default size.
+    Mouse(area, QEvent::MouseButtonPress, Qt::LeftButton, {256, 20});
+    Mouse(area, QEvent::MouseButtonRelease, Qt::LeftButton, {256, 20});
+    EXPECT_EQ(area->CursorX(), 256);
+    EXPECT_EQ(Text(&cic, "CIC Фильтр: частота"), "25.0000");
+    EXPECT_FALSE(Text(&cic, "CIC Фильтр: уровень").isEmpty());
+
+    cic.resize(opened);
+    EXPECT_EQ(area->size(), QSize(256, 240));
+    EXPECT_EQ(cic.Plot()->View().curves[0].y.size(), 256u);
+    EXPECT_EQ(area->CursorX(), 128); // the cursor kept its frequency
+    EXPECT_EQ(Text(&cic, "CIC Фильтр: частота"), "25.0000");
+    // Point 32 of 256 and point 64 of 512 stand for the same frequency: the same level, but for
+    // the largest entry, which the finer grid finds a little nearer DC (some 0.003 dB).
+    Mouse(area, QEvent::MouseButtonPress, Qt::LeftButton, {32, 20});
+    const double levelAtDefault = Text(&cic, "CIC Фильтр: уровень").toDouble();
+    cic.resize(opened + QSize(256, 0));
+    EXPECT_EQ(area->CursorX(), 64);
+    EXPECT_NEAR(Text(&cic, "CIC Фильтр: уровень").toDouble(), levelAtDefault, 0.01);
+}
+
+TEST_F(PlotsTest, MainPlotGrowsWithTheWindowAndKeepsItsScales) {
+    Load(0, SymmetricTaps(32));
+    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    panel.show();
+    panel.RefreshMainPlot();
+    PlotArea* area = Find<PlotArea>(&panel, "АЧХ канала");
+    ASSERT_NE(area, nullptr);
+    const QSize opened = panel.size();
+
+    panel.Grow({200, 60});
+    EXPECT_EQ(panel.size(), opened + QSize(200, 60));
+    EXPECT_EQ(area->size(), QSize(457, 300));
+    EXPECT_EQ(panel.Responses().channel.size(), 456u);
+    EXPECT_EQ(panel.Plot()->View().curves[0].y.size(), 456u);
+    EXPECT_EQ(panel.Plot()->View().bandEdgeX, 57); // 456 / R / D
+    EXPECT_EQ(panel.Plot()->LevelLabelText(6), "-120.0");
+    // The left button fills the readouts: point 100 of 456 is 50 MHz * 100 / 456 in kHz; the
+    // level against the independent model, 300 / 120 = 2.5 rows a dB down.
+    Mouse(area, QEvent::MouseButtonPress, Qt::LeftButton, {100, 50});
+    Mouse(area, QEvent::MouseButtonRelease, Qt::LeftButton, {100, 50});
+    EXPECT_EQ(Text(&panel, "АЧХ канала: частота"), "10964.910"); // 7 digits
+    const double hz = 100 * 50e6 / 456;
+    // Point 0 takes the CIC of point 1 (its own would be 0/0).
+    double largest = CicGain(4, 50e6 / 456) * PfirGain(ws_.filters[0], 4, 0);
+    for (int p = 1; p < 456; ++p)
+        largest = std::max(largest, CicGain(4, p * 50e6 / 456) *
+                                        PfirGain(ws_.filters[0], 4, p * 50e6 / 456));
+    const double level =
+        20 * std::log10(CicGain(4, hz) * PfirGain(ws_.filters[0], 4, hz) / largest);
+    EXPECT_NEAR(Text(&panel, "АЧХ канала: уровень").toDouble(), level, 0.005 + 1e-9);
+    EXPECT_NEAR(area->CursorY(), -2.5 * level, 1.0);
+
+    panel.Grow({});
+    EXPECT_EQ(panel.size(), opened);
+    EXPECT_EQ(area->size(), QSize(257, 240));
+    EXPECT_EQ(panel.Responses().channel.size(), 256u);
+    EXPECT_EQ(area->CursorX(), 56); // 100 * 256 / 456, the nearest below
+}
+
+TEST_F(PlotsTest, PfirTapsViewSpreadsOverAGrownArea) {
+    Load(0, SymmetricTaps(64));
+    TPFIRForm pfir(ws_, dialogs_);
+    pfir.Open();
+    pfir.RefreshEdits();
+    const QSize opened = pfir.size();
+    EXPECT_EQ(pfir.minimumSize(), opened);
+    Find<QCheckBox>(&pfir, "IR")->click();
+    pfir.resize(opened + QSize(256, 0));
+    PlotArea* area = Find<PlotArea>(&pfir, "PFIR Фильтр");
+    EXPECT_EQ(area->size(), QSize(513, 240));
+    const PlotCurve& taps = pfir.Plot()->View().curves.at(0);
+    ASSERT_EQ(taps.y.size(), 64u);
+    ASSERT_EQ(taps.x.size(), 64u);
+    EXPECT_EQ(taps.x.back(), 126); // tap 63 at 63 * 512 / 256: still the left quarter
+    // Column 20 of 512 is tap 10.
+    Mouse(area, QEvent::MouseButtonPress, Qt::LeftButton, {20, 20});
+    EXPECT_EQ(Text(&pfir, "PFIR Фильтр: частота"), "10");
+    EXPECT_EQ(Text(&pfir, "PFIR Фильтр: уровень"), QString::number(ws_.filters[0].PfirTaps[10]));
+}

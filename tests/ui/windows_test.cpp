@@ -82,7 +82,7 @@ TEST_F(WindowsTest, AWindowIsMadeWhenFirstOpenedAndKept) {
     EXPECT_TRUE(pfir->isVisible());
     EXPECT_EQ(pfir->Design(), nullptr);
     Click(pfir, "PFIR Фильтр: Расчёт…");
-    ui::TDesignDialog* design = pfir->Design();
+    ui::DesignDialog* design = pfir->Design();
     ASSERT_NE(design, nullptr);
     EXPECT_TRUE(design->isVisible());
     design->hide();
