@@ -960,6 +960,289 @@
     </message>
 </context>
 <context>
+    <name>gc::ui::DesignDialog</name>
+    <message>
+        <source>симметричный</source>
+        <translation>symmetric</translation>
+    </message>
+    <message>
+        <source>несимметричный</source>
+        <translation>asymmetric</translation>
+    </message>
+    <message>
+        <source>будет усечён</source>
+        <translation>will be cut</translation>
+    </message>
+    <message>
+        <source>наибольшая длина</source>
+        <translation>longest length</translation>
+    </message>
+    <message>
+        <source>возможна большая длина</source>
+        <translation>could be longer</translation>
+    </message>
+    <message>
+        <source>Расчёт: полоса пропускания, Гц</source>
+        <translation>Design: passband edge, Hz</translation>
+    </message>
+    <message>
+        <source>Расчёт: полоса задерживания, Гц</source>
+        <translation>Design: stopband edge, Hz</translation>
+    </message>
+    <message>
+        <source>Расчёт: неравномерность, дБ</source>
+        <translation>Design: ripple, dB</translation>
+    </message>
+    <message>
+        <source>Расчёт: подавление, дБ</source>
+        <translation>Design: attenuation, dB</translation>
+    </message>
+    <message>
+        <source>Расчёт: длина</source>
+        <translation>Design: length</translation>
+    </message>
+    <message>
+        <source>авто</source>
+        <translation>auto</translation>
+    </message>
+    <message>
+        <source>Компенсация CIC</source>
+        <translation>CIC compensation</translation>
+    </message>
+    <message>
+        <source>Расчёт: компенсация CIC</source>
+        <translation>Design: CIC compensation</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Design</translation>
+    </message>
+    <message>
+        <source>Расчёт: Рассчитать</source>
+        <translation>Design: Design</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Расчёт: Сохранить</source>
+        <translation>Design: Save</translation>
+    </message>
+    <message>
+        <source>Требования</source>
+        <translation>Requirements</translation>
+    </message>
+    <message>
+        <source>Полоса пропускания, Гц</source>
+        <translation>Passband edge, Hz</translation>
+    </message>
+    <message>
+        <source>Полоса задерживания, Гц</source>
+        <translation>Stopband edge, Hz</translation>
+    </message>
+    <message>
+        <source>Неравномерность, дБ</source>
+        <translation>Ripple, dB</translation>
+    </message>
+    <message>
+        <source>Подавление, дБ</source>
+        <translation>Attenuation, dB</translation>
+    </message>
+    <message>
+        <source>Длина</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Подобрать децимации</source>
+        <translation>Choose the decimations</translation>
+    </message>
+    <message>
+        <source>Расчёт: подобрать децимации</source>
+        <translation>Design: choose the decimations</translation>
+    </message>
+    <message>
+        <source>Расчёт: длина фильтра</source>
+        <translation>Design: filter length</translation>
+    </message>
+    <message>
+        <source>Расчёт: симметрия</source>
+        <translation>Design: symmetry</translation>
+    </message>
+    <message>
+        <source>Расчёт: неравномерность в полосе, дБ</source>
+        <translation>Design: passband ripple, dB</translation>
+    </message>
+    <message>
+        <source>Расчёт: подавление, дБ (достигнуто)</source>
+        <translation>Design: attenuation, dB (reached)</translation>
+    </message>
+    <message>
+        <source>Расчёт: цвет</source>
+        <translation>Design: colour</translation>
+    </message>
+    <message>
+        <source>Расчёт: сообщение</source>
+        <translation>Design: message</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Длина фильтра</source>
+        <translation>Filter length</translation>
+    </message>
+    <message>
+        <source>Симметрия</source>
+        <translation>Symmetry</translation>
+    </message>
+    <message>
+        <source>Неравномерность в полосе, дБ</source>
+        <translation>Passband ripple, dB</translation>
+    </message>
+    <message>
+        <source>Цвет</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Расчёт фильтра PFIR, канал %1</source>
+        <translation>PFIR filter design, channel %1</translation>
+    </message>
+    <message>
+        <source>Имя файла %1 длиннее %2 байт: файл не записан</source>
+        <translation>The file name %1 is longer than %2 bytes: the file was not written</translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан</source>
+        <translation>The file %1 was not written</translation>
+    </message>
+    <message>
+        <source>Подбор децимаций</source>
+        <translation>Decimation planner</translation>
+    </message>
+    <message>
+        <source>Выходная частота, Гц</source>
+        <translation>Output rate, Hz</translation>
+    </message>
+    <message>
+        <source>Децимация N</source>
+        <translation>Decimation N</translation>
+    </message>
+    <message>
+        <source>Подбор: задание выхода</source>
+        <translation>Planner: output given as</translation>
+    </message>
+    <message>
+        <source>Подбор: частота или децимация</source>
+        <translation>Planner: rate or decimation</translation>
+    </message>
+    <message>
+        <source>Подобрать</source>
+        <translation>Find plans</translation>
+    </message>
+    <message>
+        <source>Подбор: Подобрать</source>
+        <translation>Planner: Find plans</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Подбор: Применить</source>
+        <translation>Planner: Apply</translation>
+    </message>
+    <message>
+        <source>Подбор: планы</source>
+        <translation>Planner: plans</translation>
+    </message>
+    <message>
+        <source>Режим</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>CIC R</source>
+        <translation>CIC R</translation>
+    </message>
+    <message>
+        <source>FIR D</source>
+        <translation>FIR D</translation>
+    </message>
+    <message>
+        <source>Отводов</source>
+        <translation>Taps</translation>
+    </message>
+    <message>
+        <source>Неравн., дБ</source>
+        <translation>Ripple, dB</translation>
+    </message>
+    <message>
+        <source>Подавл., дБ</source>
+        <translation>Atten., dB</translation>
+    </message>
+    <message>
+        <source>Наложение, дБ</source>
+        <translation>Alias, dB</translation>
+    </message>
+    <message>
+        <source>Подбор: сообщение</source>
+        <translation>Planner: message</translation>
+    </message>
+    <message>
+        <source>Подбор: АЧХ канала</source>
+        <translation>Planner: channel response</translation>
+    </message>
+    <message>
+        <source>МГц, дБ. Синий — весь канал выбранного плана до половины тактовой частоты; закрашены полосы, которые сворачиваются в полосу пропускания</source>
+        <translation>MHz, dB. Blue: the whole channel of the chosen plan up to half the clock; shaded: the bands that fold onto the passband</translation>
+    </message>
+    <message>
+        <source>МГц, дБ. Чёрный — текущий фильтр канала, синий — расчёт, серый пунктир — расчёт без квантования</source>
+        <translation>MHz, dB. Black: the channel&apos;s current filter, blue: the design, grey dashes: the design before quantisation</translation>
+    </message>
+    <message>
+        <source>выполняет</source>
+        <translation>meets</translation>
+    </message>
+    <message>
+        <source>нет расчёта: %1</source>
+        <translation>no design: %1</translation>
+    </message>
+    <message>
+        <source>неравномерность +%1 дБ</source>
+        <translation>ripple +%1 dB</translation>
+    </message>
+    <message>
+        <source>подавление −%1 дБ</source>
+        <translation>attenuation −%1 dB</translation>
+    </message>
+    <message>
+        <source>не выполняет: %1</source>
+        <translation>misses: %1</translation>
+    </message>
+    <message>
+        <source>N = %1, канал %2: планов %3, выполняют требования %4</source>
+        <translation>N = %1, channel %2: %3 plans, %4 meet the requirement</translation>
+    </message>
+    <message>
+        <source>Расчёт: идёт расчёт</source>
+        <translation>Design: working</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Расчёт: Отмена</source>
+        <translation>Design: Cancel</translation>
+    </message>
+    <message>
+        <source>Прервать расчёт (Esc); поля остаются как есть</source>
+        <translation>Stop the design (Esc); the fields stay as they are</translation>
+    </message>
+</context>
+<context>
     <name>gc::ui::DesignPlot</name>
     <message>
         <source>Расчёт: АЧХ</source>
@@ -1166,6 +1449,13 @@
     </message>
 </context>
 <context>
+    <name>gc::ui::StatusLine</name>
+    <message>
+        <source>Последние действия:</source>
+        <translation>Last actions:</translation>
+    </message>
+</context>
+<context>
     <name>gc::ui::TAddrGen</name>
     <message>
         <source>Установка адресных генераторов PFIR</source>
@@ -1177,289 +1467,6 @@
     <message>
         <source>CIC и Mixer</source>
         <translation>CIC and Mixer</translation>
-    </message>
-</context>
-<context>
-    <name>gc::ui::TDesignDialog</name>
-    <message>
-        <source>симметричный</source>
-        <translation>symmetric</translation>
-    </message>
-    <message>
-        <source>несимметричный</source>
-        <translation>asymmetric</translation>
-    </message>
-    <message>
-        <source>будет усечён</source>
-        <translation>will be cut</translation>
-    </message>
-    <message>
-        <source>наибольшая длина</source>
-        <translation>longest length</translation>
-    </message>
-    <message>
-        <source>возможна большая длина</source>
-        <translation>could be longer</translation>
-    </message>
-    <message>
-        <source>Расчёт: полоса пропускания, Гц</source>
-        <translation>Design: passband edge, Hz</translation>
-    </message>
-    <message>
-        <source>Расчёт: полоса задерживания, Гц</source>
-        <translation>Design: stopband edge, Hz</translation>
-    </message>
-    <message>
-        <source>Расчёт: неравномерность, дБ</source>
-        <translation>Design: ripple, dB</translation>
-    </message>
-    <message>
-        <source>Расчёт: подавление, дБ</source>
-        <translation>Design: attenuation, dB</translation>
-    </message>
-    <message>
-        <source>Расчёт: длина</source>
-        <translation>Design: length</translation>
-    </message>
-    <message>
-        <source>авто</source>
-        <translation>auto</translation>
-    </message>
-    <message>
-        <source>Компенсация CIC</source>
-        <translation>CIC compensation</translation>
-    </message>
-    <message>
-        <source>Расчёт: компенсация CIC</source>
-        <translation>Design: CIC compensation</translation>
-    </message>
-    <message>
-        <source>Рассчитать</source>
-        <translation>Design</translation>
-    </message>
-    <message>
-        <source>Расчёт: Рассчитать</source>
-        <translation>Design: Design</translation>
-    </message>
-    <message>
-        <source>Сохранить</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Расчёт: Сохранить</source>
-        <translation>Design: Save</translation>
-    </message>
-    <message>
-        <source>Расчёт: длина фильтра</source>
-        <translation>Design: filter length</translation>
-    </message>
-    <message>
-        <source>Расчёт: симметрия</source>
-        <translation>Design: symmetry</translation>
-    </message>
-    <message>
-        <source>Расчёт: неравномерность в полосе, дБ</source>
-        <translation>Design: passband ripple, dB</translation>
-    </message>
-    <message>
-        <source>Расчёт: подавление, дБ (достигнуто)</source>
-        <translation>Design: attenuation, dB (reached)</translation>
-    </message>
-    <message>
-        <source>Расчёт: цвет</source>
-        <translation>Design: colour</translation>
-    </message>
-    <message>
-        <source>Расчёт: сообщение</source>
-        <translation>Design: message</translation>
-    </message>
-    <message>
-        <source>Требования</source>
-        <translation>Requirements</translation>
-    </message>
-    <message>
-        <source>Полоса пропускания, Гц</source>
-        <translation>Passband edge, Hz</translation>
-    </message>
-    <message>
-        <source>Полоса задерживания, Гц</source>
-        <translation>Stopband edge, Hz</translation>
-    </message>
-    <message>
-        <source>Неравномерность, дБ</source>
-        <translation>Ripple, dB</translation>
-    </message>
-    <message>
-        <source>Подавление, дБ</source>
-        <translation>Attenuation, dB</translation>
-    </message>
-    <message>
-        <source>Длина</source>
-        <translation>Length</translation>
-    </message>
-    <message>
-        <source>Результат</source>
-        <translation>Result</translation>
-    </message>
-    <message>
-        <source>Длина фильтра</source>
-        <translation>Filter length</translation>
-    </message>
-    <message>
-        <source>Симметрия</source>
-        <translation>Symmetry</translation>
-    </message>
-    <message>
-        <source>Неравномерность в полосе, дБ</source>
-        <translation>Passband ripple, dB</translation>
-    </message>
-    <message>
-        <source>Цвет</source>
-        <translation>Colour</translation>
-    </message>
-    <message>
-        <source>МГц, дБ. Чёрный — текущий фильтр канала, синий — расчёт, серый пунктир — расчёт без квантования</source>
-        <translation>MHz, dB. Black: the channel&apos;s current filter, blue: the design, grey dashes: the design before quantisation</translation>
-    </message>
-    <message>
-        <source>Расчёт фильтра PFIR, канал %1</source>
-        <translation>PFIR filter design, channel %1</translation>
-    </message>
-    <message>
-        <source>Файл %1 не записан</source>
-        <translation>The file %1 was not written</translation>
-    </message>
-    <message>
-        <source>Подобрать децимации</source>
-        <translation>Choose the decimations</translation>
-    </message>
-    <message>
-        <source>Расчёт: подобрать децимации</source>
-        <translation>Design: choose the decimations</translation>
-    </message>
-    <message>
-        <source>Подбор децимаций</source>
-        <translation>Decimation planner</translation>
-    </message>
-    <message>
-        <source>Выходная частота, Гц</source>
-        <translation>Output rate, Hz</translation>
-    </message>
-    <message>
-        <source>Децимация N</source>
-        <translation>Decimation N</translation>
-    </message>
-    <message>
-        <source>Подбор: задание выхода</source>
-        <translation>Planner: output given as</translation>
-    </message>
-    <message>
-        <source>Подбор: частота или децимация</source>
-        <translation>Planner: rate or decimation</translation>
-    </message>
-    <message>
-        <source>Подобрать</source>
-        <translation>Find plans</translation>
-    </message>
-    <message>
-        <source>Подбор: Подобрать</source>
-        <translation>Planner: Find plans</translation>
-    </message>
-    <message>
-        <source>Применить</source>
-        <translation>Apply</translation>
-    </message>
-    <message>
-        <source>Подбор: Применить</source>
-        <translation>Planner: Apply</translation>
-    </message>
-    <message>
-        <source>Подбор: планы</source>
-        <translation>Planner: plans</translation>
-    </message>
-    <message>
-        <source>Режим</source>
-        <translation>Mode</translation>
-    </message>
-    <message>
-        <source>CIC R</source>
-        <translation>CIC R</translation>
-    </message>
-    <message>
-        <source>FIR D</source>
-        <translation>FIR D</translation>
-    </message>
-    <message>
-        <source>Отводов</source>
-        <translation>Taps</translation>
-    </message>
-    <message>
-        <source>Неравн., дБ</source>
-        <translation>Ripple, dB</translation>
-    </message>
-    <message>
-        <source>Подавл., дБ</source>
-        <translation>Atten., dB</translation>
-    </message>
-    <message>
-        <source>Наложение, дБ</source>
-        <translation>Alias, dB</translation>
-    </message>
-    <message>
-        <source>Подбор: сообщение</source>
-        <translation>Planner: message</translation>
-    </message>
-    <message>
-        <source>Подбор: АЧХ канала</source>
-        <translation>Planner: channel response</translation>
-    </message>
-    <message>
-        <source>МГц, дБ. Синий — весь канал выбранного плана до половины тактовой частоты; закрашены полосы, которые сворачиваются в полосу пропускания</source>
-        <translation>MHz, dB. Blue: the whole channel of the chosen plan up to half the clock; shaded: the bands that fold onto the passband</translation>
-    </message>
-    <message>
-        <source>выполняет</source>
-        <translation>meets</translation>
-    </message>
-    <message>
-        <source>нет расчёта: %1</source>
-        <translation>no design: %1</translation>
-    </message>
-    <message>
-        <source>неравномерность +%1 дБ</source>
-        <translation>ripple +%1 dB</translation>
-    </message>
-    <message>
-        <source>подавление −%1 дБ</source>
-        <translation>attenuation −%1 dB</translation>
-    </message>
-    <message>
-        <source>не выполняет: %1</source>
-        <translation>misses: %1</translation>
-    </message>
-    <message>
-        <source>N = %1, канал %2: планов %3, выполняют требования %4</source>
-        <translation>N = %1, channel %2: %3 plans, %4 meet the requirement</translation>
-    </message>
-    <message>
-        <source>Расчёт: идёт расчёт</source>
-        <translation>Design: working</translation>
-    </message>
-    <message>
-        <source>Отмена</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
-        <source>Расчёт: Отмена</source>
-        <translation>Design: Cancel</translation>
-    </message>
-    <message>
-        <source>Прервать расчёт (Esc); поля остаются как есть</source>
-        <translation>Stop the design (Esc); the fields stay as they are</translation>
-    </message>
-    <message>
-        <source>Имя файла %1 длиннее %2 байт: файл не записан</source>
-        <translation>The file name %1 is longer than %2 bytes: the file was not written</translation>
     </message>
 </context>
 <context>

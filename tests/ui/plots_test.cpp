@@ -630,12 +630,12 @@ TEST_F(PlotsTest, MainPlotGrowsWithTheWindowAndKeepsItsScales) {
     EXPECT_EQ(Text(&panel, "АЧХ канала: частота"), "10964.910"); // 7 digits
     const double hz = 100 * 50e6 / 456;
     // Point 0 takes the CIC of point 1 (its own would be 0/0).
-    double largest = CicGain(4, 50e6 / 456) * PfirGain(ws_.filters[0], 4, 0);
+    double largest = CicGain(4, 50e6 / 456) * PfirGain(FileTaps(32), 4, 0);
     for (int p = 1; p < 456; ++p)
         largest = std::max(largest, CicGain(4, p * 50e6 / 456) *
-                                        PfirGain(ws_.filters[0], 4, p * 50e6 / 456));
+                                        PfirGain(FileTaps(32), 4, p * 50e6 / 456));
     const double level =
-        20 * std::log10(CicGain(4, hz) * PfirGain(ws_.filters[0], 4, hz) / largest);
+        20 * std::log10(CicGain(4, hz) * PfirGain(FileTaps(32), 4, hz) / largest);
     EXPECT_NEAR(Text(&panel, "АЧХ канала: уровень").toDouble(), level, 0.005 + 1e-9);
     EXPECT_NEAR(area->CursorY(), -2.5 * level, 1.0);
 

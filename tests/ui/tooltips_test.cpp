@@ -105,7 +105,7 @@ class TooltipsTest : public ::testing::Test {
             if (b->text().endsWith(QChar(0x2026))) b->click();
         QCoreApplication::processEvents();
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->inherits("gc::ui::TDesignDialog"))
+            if (top->inherits("gc::ui::DesignDialog"))
                 for (QCheckBox* box : top->findChildren<QCheckBox*>())
                     if (!box->isChecked()) box->click();
         const SaveResult saved = SaveConfiguration(ws_, dir_ / "CONFIGS" / "same.lab");
@@ -214,7 +214,7 @@ TEST_F(TooltipsTest, EveryControlOfEveryWindowIsDescribedInRussian) {
     // A tooltip the window gave a control itself stays, and the description follows it.
     QWidget* design = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->inherits("gc::ui::TDesignDialog")) design = top;
+        if (top->inherits("gc::ui::DesignDialog")) design = top;
     ASSERT_NE(design, nullptr);
     QWidget* cancel = Find(design, QStringLiteral("Расчёт: Отмена"));
     ASSERT_NE(cancel, nullptr);
