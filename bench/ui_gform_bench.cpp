@@ -7,7 +7,7 @@
 #include "ui/MainPlotPanel.h"
 #include "ui/PlotArea.h"
 #include "ui/PlotPanel.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "ui/GForm.h"
 #include "ui/Language.h"
 #include "ui/QtDialogs.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>

@@ -16,7 +16,7 @@
 #include "ui/NcoPanel.h"
 #include "ui/OutputPanel.h"
 #include "ui/PfirPanel.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "workspace/ControlActions.h"
 #include "workspace/PlanActions.h"
 #include "workspace/ToolRun.h"

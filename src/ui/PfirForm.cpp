@@ -4,7 +4,7 @@
 #include "plots/PlotModel.h"
 #include "ui/Accessibility.h"
 #include "ui/DesignDialog.h"
-#include "ui/LengthPanels.h"
+#include "ui/LengthAnalysisView.h"
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
 

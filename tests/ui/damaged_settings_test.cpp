@@ -9,7 +9,7 @@
 #include "support/TestFiles.h"
 #include "ui/GForm.h"
 #include "ui/ModelWindow.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
 

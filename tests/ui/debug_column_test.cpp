@@ -4,7 +4,7 @@
 #include "support/TestFiles.h"
 #include "ui/AGC.h"
 #include "ui/GForm.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
 

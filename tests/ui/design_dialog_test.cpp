@@ -14,7 +14,7 @@
 #include "ui/DesignPlot.h"
 #include "ui/GForm.h"
 #include "ui/PfirForm.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "ui/support/UiTest.h"
 #include "workspace/PlanActions.h"
 #include "workspace/Workspace.h"

@@ -13,7 +13,7 @@
 #include "ui/Language.h"
 #include "ui/ModelWindow.h"
 #include "ui/PfirForm.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "ui/support/UiTest.h"
 #include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"

@@ -11,7 +11,7 @@
 #include "ui/Info.h"
 #include "ui/PfirForm.h"
 #include "ui/Syncro.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "ui/support/UiTest.h"
 #include "workspace/ConfigurationActions.h"
 #include "workspace/Edits.h"

@@ -4,7 +4,7 @@
 #include "plots/PlotModel.h"
 #include "support/TestFiles.h"
 #include "ui/CicForm.h"
-#include "ui/LengthPanels.h"
+#include "ui/LengthAnalysisView.h"
 #include "ui/MainPlotPanel.h"
 #include "ui/PfirForm.h"
 #include "ui/PlotArea.h"

@@ -28,7 +28,7 @@
 #include "ui/ModelWindow.h"
 #include "ui/PfirForm.h"
 #include "ui/Syncro.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "ui/support/ExpectedSettings.h"
 #include "ui/support/UiTest.h"
 #include "workspace/ConfigurationActions.h"

@@ -7,7 +7,7 @@
 #include "ui/DesignDialog.h"
 #include "ui/GForm.h"
 #include "ui/PfirForm.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
 

@@ -1,4 +1,4 @@
-#include "ui/LengthPanels.h"
+#include "ui/LengthAnalysisView.h"
 
 #include "ui/Accessibility.h"
 #include "ui/CoreText.h"

@@ -1,4 +1,4 @@
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 
 #include "ui/AGC.h"
 #include "ui/AddrGen.h"
