@@ -352,7 +352,7 @@
     </message>
 </context>
 <context>
-    <name>gc::ui::LengthPanels</name>
+    <name>gc::ui::LengthAnalysisView</name>
     <message>
         <source>Длины: несимметричные </source>
         <translation>Lengths: asymmetric </translation>
@@ -832,7 +832,7 @@
     </message>
 </context>
 <context>
-    <name>gc::ui::TDiffWindow</name>
+    <name>gc::ui::DiffWindow</name>
     <message>
         <source>Сравнение</source>
         <translation>Comparison</translation>

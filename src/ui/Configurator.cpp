@@ -99,7 +99,7 @@ void Configurator::SetMakers(Workspace& ws) {
     w.errDecim.SetMaker([] { return new TErrDecim(); });
     w.errMinDecim.SetMaker([] { return new TErrMinDecim(); });
     w.info.SetMaker([] { return new TInfo(); });
-    w.diff.SetMaker([this, &ws] { return new TDiffWindow(ws, dialogs_); });
+    w.diff.SetMaker([this, &ws] { return new DiffWindow(ws, dialogs_); });
 }
 
 Configurator::~Configurator() {

@@ -37,7 +37,7 @@ class TPseudoReg;
 class TErrDecim;
 class TErrMinDecim;
 class TInfo;
-class TDiffWindow;
+class DiffWindow;
 
 // A secondary window made on first use and kept: null until something asks for it, then the
 // same window for good. Building all 17 windows at start cost more than the main window itself,
@@ -85,7 +85,7 @@ struct Windows {
     Lazy<TErrDecim> errDecim;
     Lazy<TErrMinDecim> errMinDecim;
     Lazy<TInfo> info;
-    Lazy<TDiffWindow> diff;
+    Lazy<DiffWindow> diff;
 
     // The register editors and the sync window in the order every recomputation refreshes them;
     // makes those not made yet.

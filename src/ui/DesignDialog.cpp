@@ -96,7 +96,7 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     connect(saveButton_, &QPushButton::clicked, this, &TDesignDialog::Save);
 
     const auto panel = [this](const QString& name) {
-        QLineEdit* p = MakePanel(this, name);
+        QLineEdit* p = MakeReadout(this, name);
         p->setFixedWidth(180);
         return p;
     };
@@ -105,7 +105,7 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     ripplePanel_ = panel(tr("Расчёт: неравномерность в полосе, дБ"));
     attenPanel_ = panel(tr("Расчёт: подавление, дБ (достигнуто)"));
     colourPanel_ = panel(tr("Расчёт: цвет"));
-    messagePanel_ = MakePanel(this, tr("Расчёт: сообщение"));
+    messagePanel_ = MakeReadout(this, tr("Расчёт: сообщение"));
     {
         QPalette p = messagePanel_->palette();
         p.setColor(QPalette::Text, Qt::red);
@@ -178,7 +178,7 @@ TDesignDialog::TDesignDialog(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     planTable_->verticalHeader()->hide();
     planTable_->horizontalHeader()->setStretchLastSection(true);
     planTable_->setFixedHeight(170);
-    planMessagePanel_ = MakePanel(planGroup_, tr("Подбор: сообщение"));
+    planMessagePanel_ = MakeReadout(planGroup_, tr("Подбор: сообщение"));
     planPlot_ = new DesignPlot(this);
     SetName(planPlot_, tr("Подбор: АЧХ канала"));
 

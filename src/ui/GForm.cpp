@@ -137,7 +137,7 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs, Configurator& windows)
     QPushButton* info = TopButton(tr("Справка"), this);
     QPushButton* read = TopButton(tr("Считать"), this);
     QPushButton* write = TopButton(tr("Записать"), this);
-    configPanel_ = MakePanel(this, tr("Конфигурация"));
+    configPanel_ = MakeReadout(this, tr("Конфигурация"));
     configPanel_->setMinimumWidth(200);
     for (QPushButton* b : {info, read, write})
         top->addWidget(b);
@@ -185,7 +185,7 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs, Configurator& windows)
     outer->addLayout(top);
     outer->addLayout(body);
     outer->addStretch(1);
-    status_ = MakePanel(this, tr("Состояние"));
+    status_ = MakeReadout(this, tr("Состояние"));
     outer->addWidget(status_);
     resize(kDebugWidth, sizeHint().height());
     ConnectPanels();

@@ -76,7 +76,7 @@ CommitEdit* MainPanel::Field(QWidget* in, const QString& name, gc::EditKey key,
 }
 
 QLineEdit* MainPanel::Readout(QWidget* in, const QString& name, bool opensPfir) {
-    QLineEdit* panel = MakePanel(in, name);
+    QLineEdit* panel = MakeReadout(in, name);
     if (opensPfir) {
         opensPfir_.push_back(panel);
         panel->installEventFilter(this);

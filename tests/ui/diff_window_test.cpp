@@ -66,7 +66,7 @@ class DiffWindowTest : public ::testing::Test {
         QCoreApplication::processEvents();
     }
     ui::TGForm& form() { return windows_->gform(); }
-    ui::TDiffWindow& window() { return *windows_->windows().diff; }
+    ui::DiffWindow& window() { return *windows_->windows().diff; }
     QString Path(const fs::path& p) { return QString::fromStdString(p.string()); }
     void Click(QWidget* root, const QString& name) { Find<QAbstractButton>(root, name)->click(); }
     // "Записать" into CONFIGS/<name>.lab, which writes <name>.prg beside it.

@@ -424,7 +424,7 @@ TEST_F(PlotsTest, PfirAllZeroFilterDrawsAFlatLine) {
     EXPECT_EQ(pfir.Plot()->LevelLabelText(0), "0");
 }
 
-TEST_F(PlotsTest, LengthPanels) {
+TEST_F(PlotsTest, LengthAnalysisView) {
     struct Case {
         const char* name;
         int32_t cicDec;
@@ -475,7 +475,7 @@ TEST_F(PlotsTest, LengthPanels) {
         Load(2, SymmetricTaps(c.taps));
         TPFIRForm pfir(ws_, dialogs_);
         pfir.Open();
-        LengthPanels* p = pfir.Lengths();
+        LengthAnalysisView* p = pfir.Lengths();
         EXPECT_EQ(p->CicDecText(), QString::number(c.cicDec));
         EXPECT_EQ(p->FirDecText(), "1");
         EXPECT_EQ(p->FilterKindText(), "симметричный фильтр");
