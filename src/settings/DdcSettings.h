@@ -72,7 +72,6 @@ struct DdcSettings {
     int32_t SavedFullDebug = 0;
     bool DebugMode = false;
     std::string SettingsFileName = "std.lab";
-    bool Refreshing = false;
 
     static FileNameBuffer MakeFileName(const char* text);
     // The channel's PFIR file name as text (up to the terminator inside the buffer).

@@ -3,9 +3,7 @@
 #include "ui/Accessibility.h"
 #include "ui/CoreText.h"
 
-#include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace gc::ui {
@@ -47,21 +45,6 @@ QStringList MessageWindow::Lines() const {
     for (const QLabel* l : labels_)
         out << l->text();
     return out;
-}
-
-void ShowForward(QWidget* window) {
-    if (!window->isVisible()) {
-        // The small windows stand in the middle of the desktop.
-        window->adjustSize();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            window->move(frame.topLeft());
-        }
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 } // namespace gc::ui

@@ -1,5 +1,5 @@
 // The base of the small fixed windows (TErrDecim, TErrMinDecim, TErrFileCoeff): lines of text as
-// labels, so the accessibility tree reads them. Also how the small windows are shown.
+// labels, so the accessibility tree reads them.
 #pragma once
 
 #include <QDialog>
@@ -24,8 +24,5 @@ class MessageWindow : public QDialog {
   private:
     std::vector<QLabel*> labels_;
 };
-
-// Shows a non-modal window, or brings it forward when it is already shown.
-void ShowForward(QWidget* window);
 
 } // namespace gc::ui

@@ -107,6 +107,14 @@ class PlotsTest : public ::testing::Test {
         ASSERT_TRUE(LoadChannel(ws_, c, p, p.string()).empty());
     }
 
+    // What the main plot shows of the workspace, as the main window gives it.
+    std::function<MainPlotSource()> Shown() {
+        return [this] {
+            return MainPlotSource{ws_.settings, ws_.Channel(), ws_.Filter(),
+                                  QString::fromStdString(ws_.workDir.string())};
+        };
+    }
+
     gc::test::TempFolder folder_{"gc_plots"};
     Workspace ws_;
     gc::ui::test::ScriptedDialogs dialogs_;
@@ -114,7 +122,7 @@ class PlotsTest : public ::testing::Test {
 
 TEST_F(PlotsTest, MainPlotAtTheStretchLimits) {
     Load(0, SymmetricTaps(32));
-    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    MainPlotPanel panel(Shown(), dialogs_, nullptr);
     panel.RefreshMainPlot();
     PlotPanel* plot = panel.Plot();
     EXPECT_EQ(plot->TitleText(), "F/Fsinp");
@@ -152,7 +160,7 @@ TEST_F(PlotsTest, MainPlotAtTheStretchLimits) {
 
 TEST_F(PlotsTest, MainPlotCursor) {
     Load(0, SymmetricTaps(32));
-    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    MainPlotPanel panel(Shown(), dialogs_, nullptr);
     panel.RefreshMainPlot();
     PlotArea* area = Find<PlotArea>(&panel, "АЧХ канала");
     ASSERT_NE(area, nullptr);
@@ -215,7 +223,7 @@ TEST_F(PlotsTest, MainPlotCursor) {
 
 TEST_F(PlotsTest, MainPlotDeferredDrawAndNames) {
     Load(0, SymmetricTaps(32));
-    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    MainPlotPanel panel(Shown(), dialogs_, nullptr);
     EXPECT_TRUE(panel.DeferredDrawTimer()->isSingleShot());
     EXPECT_EQ(panel.DeferredDrawTimer()->interval(), 100);
     panel.StartDeferredDraw();
@@ -234,7 +242,7 @@ TEST_F(PlotsTest, MainPlotDeferredDrawAndNames) {
 TEST_F(PlotsTest, CsvAndPngExportsReadBack) {
     Load(1, SymmetricTaps(48));
     ws_.settings.CurrentChannel = 1;
-    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    MainPlotPanel panel(Shown(), dialogs_, nullptr);
     panel.RefreshMainPlot();
     Click(&panel, "АЧХ канала: z *2");
 

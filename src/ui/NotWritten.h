@@ -1,0 +1,14 @@
+// The error box's line for a file that could not be written.
+#pragma once
+
+#include <QString>
+
+#include <filesystem>
+#include <string>
+
+namespace gc::ui {
+
+// "<what> <path> не записан: <why>", `why` being the core's reason.
+QString NotWritten(const QString& what, const std::filesystem::path& path, const std::string& why);
+
+} // namespace gc::ui
