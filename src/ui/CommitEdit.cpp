@@ -56,4 +56,21 @@ void CommitEdit::focusOutEvent(QFocusEvent* event) {
         Q_EMIT Committed();
 }
 
+bool CommitEdit::ReadEditedValue(std::optional<double>& value, Dialogs& dialogs) const {
+    value.reset();
+    if (!EditedSinceShown(this)) return true;
+    switch (kind_) {
+    case Kind::Real:
+        value = ReadRealField(this, dialogs);
+        break;
+    case Kind::IntOrHex:
+        if (const auto v = ParseIntOrHex(text())) value = *v;
+        return true; // the manual shift's refusal comes from the PFIR setup
+    case Kind::Int:
+        if (const auto v = ReadIntField(this, dialogs)) value = *v;
+        break;
+    }
+    return value.has_value();
+}
+
 } // namespace gc::ui

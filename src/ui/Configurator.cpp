@@ -18,19 +18,11 @@
 
 namespace gc::ui {
 
-std::array<ModelWindow*, kDebugWindowCount> Windows::RefreshOrder() const {
+std::array<ModelWindow*, kDebugWindowCount> Windows::InRefreshOrder(bool make) const {
     std::array<ModelWindow*, kDebugWindowCount> order{};
     const auto rows = DebugRefreshOrder();
     for (std::size_t k = 0; k < rows.size(); ++k)
-        order[k] = debug[rows[k]].get();
-    return order;
-}
-
-std::array<ModelWindow*, kDebugWindowCount> Windows::MadeInRefreshOrder() const {
-    std::array<ModelWindow*, kDebugWindowCount> order{};
-    const auto rows = DebugRefreshOrder();
-    for (std::size_t k = 0; k < rows.size(); ++k)
-        order[k] = debug[rows[k]].IfMade();
+        order[k] = make ? debug[rows[k]].get() : debug[rows[k]].IfMade();
     return order;
 }
 

@@ -83,14 +83,19 @@ struct Windows {
     }
     // The register editors and the sync window in the order every recomputation refreshes them;
     // makes those not made yet.
-    std::array<ModelWindow*, kDebugWindowCount> RefreshOrder() const;
+    std::array<ModelWindow*, kDebugWindowCount> RefreshOrder() const {
+        return InRefreshOrder(true);
+    }
     // The same order, with nullptr for a window not made yet.
-    std::array<ModelWindow*, kDebugWindowCount> MadeInRefreshOrder() const;
+    std::array<ModelWindow*, kDebugWindowCount> MadeInRefreshOrder() const {
+        return InRefreshOrder(false);
+    }
     // How many of the secondary windows have been made.
     int MadeCount() const;
 
   private:
     const Lazy<ModelWindow>* DebugOf(MakeWindowFn make) const;
+    std::array<ModelWindow*, kDebugWindowCount> InRefreshOrder(bool make) const;
 };
 
 // The coordinator: owns the windows, opens them, and keeps the open ones following the model.

@@ -168,14 +168,14 @@ void EditRunner::Run(const Edit& edit) {
 
 bool EditRunner::ReadCommitField(EditKey key, std::optional<double>& value) {
     for (CommitEdit* field : commitFields_)
-        if (field->Key() == key && !ReadEditedValue(field, value, dialogs_)) return false;
+        if (field->Key() == key && !field->ReadEditedValue(value, dialogs_)) return false;
     return true;
 }
 
 bool EditRunner::PendingEdits(std::vector<Edit>& out) {
     for (CommitEdit* field : commitFields_) {
         Edit e{field->Key()};
-        if (!ReadEditedValue(field, e.value, dialogs_)) return false;
+        if (!field->ReadEditedValue(e.value, dialogs_)) return false;
         if (e.value) out.push_back(e);
     }
     return true;

@@ -1,7 +1,6 @@
 #include "ui/FieldText.h"
 
 #include "base/FixedText.h"
-#include "ui/CommitEdit.h"
 #include "ui/Dialogs.h"
 
 #include <QLineEdit>
@@ -114,23 +113,6 @@ bool ReadField(const QLineEdit* edit, int32_t& into, Dialogs& dialogs) {
 bool ReadField(const QLineEdit* edit, float& into, Dialogs& dialogs) {
     const auto value = ReadRealField(edit, dialogs);
     if (value) into = static_cast<float>(*value);
-    return value.has_value();
-}
-
-bool ReadEditedValue(const CommitEdit* field, std::optional<double>& value, Dialogs& dialogs) {
-    value.reset();
-    if (!EditedSinceShown(field)) return true;
-    switch (field->NumberKind()) {
-    case CommitEdit::Kind::Real:
-        value = ReadRealField(field, dialogs);
-        break;
-    case CommitEdit::Kind::IntOrHex:
-        if (const auto v = ParseIntOrHex(field->text())) value = *v;
-        return true; // the manual shift's refusal comes from the PFIR setup
-    case CommitEdit::Kind::Int:
-        if (const auto v = ReadIntField(field, dialogs)) value = *v;
-        break;
-    }
     return value.has_value();
 }
 

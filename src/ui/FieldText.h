@@ -12,7 +12,6 @@ class QLineEdit;
 
 namespace gc::ui {
 
-class CommitEdit;
 class Dialogs;
 
 // "'%s' is not a valid integer value" / "'%s' is not a valid floating point value".
@@ -35,11 +34,6 @@ std::optional<double> ReadRealField(const QLineEdit* edit, Dialogs& dialogs);
 // setting is left as it was.
 bool ReadField(const QLineEdit* edit, int32_t& into, Dialogs& dialogs);
 bool ReadField(const QLineEdit* edit, float& into, Dialogs& dialogs);
-
-// The value a bound field holds for an edit: `value` stays empty when the text is what the
-// window last showed (the model keeps its own value, at full precision); false after the error
-// box when the text is no number of the field's kind.
-bool ReadEditedValue(const CommitEdit* field, std::optional<double>& value, Dialogs& dialogs);
 
 // A refresh only shows, so a field that loses the focus is committed only when the user changed
 // it: MarkShown records what the window last showed, EditedSinceShown tells whether the text is

@@ -45,9 +45,8 @@ bool ReadRegisterTableIntoSettings(Workspace& ws, const std::filesystem::path& p
 // computation left it: what the CIC gain panel shows. The computation itself sets cic_shift.
 float CicGainOf(const Workspace& ws, int channel);
 
-// The channel's TotalDecimation (CicDec x FirDec) and, from it, its OutputRate (the clock over
-// it, as a 32-bit real; 0 for a total of 0 from a damaged file rather than a division by zero).
-void UpdateTotalDecimation(Workspace& ws, int channel);
+// The channel's OutputRate from its TotalDecimation (RecomputeTotal): the clock over it, as a
+// 32-bit real; 0 for a total of 0 from a damaged file rather than a division by zero.
 float UpdateOutputRate(Workspace& ws, int channel);
 
 // The overall gain shown: CIC gain x 0.5 (mixer) x PFIR DC gain x output gain.
