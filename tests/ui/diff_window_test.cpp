@@ -2,9 +2,9 @@
 // from a script: the configuration "Записать" would write now against a file written earlier.
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
+#include "ui/Configurator.h"
 #include "ui/DiffWindow.h"
 #include "ui/GForm.h"
-#include "ui/Configurator.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
 
