@@ -3,11 +3,11 @@
 // responses and the main plot painted into its pixmap and onto the area (offscreen). The demo
 // working folder's settings and filters, copied to a temporary folder so std.lab stays as it is.
 #include "UiBench.h"
+#include "ui/Configurator.h"
 #include "ui/GForm.h"
 #include "ui/MainPlotPanel.h"
 #include "ui/PlotArea.h"
 #include "ui/PlotPanel.h"
-#include "ui/Windows.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>

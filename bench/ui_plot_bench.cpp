@@ -48,7 +48,7 @@ void BM_CicRedrawZ512(benchmark::State& state) {
     cic.Plot()->State().z = 512;
     cic.show();
     for (auto _ : state) {
-        cic.DrawCicPlot();
+        cic.RefreshEdits();
         cic.Plot()->Area()->repaint();
     }
 }
@@ -61,7 +61,7 @@ void BM_CicAliasRedraw1024(benchmark::State& state) {
     cic.show();
     cic.findChild<QCheckBox*>()->setChecked(true); // computes the 1024 bands once
     for (auto _ : state) {
-        cic.DrawCicPlot();
+        cic.RefreshEdits();
         cic.Plot()->Area()->repaint();
     }
 }
@@ -79,10 +79,18 @@ void BM_CicAliasFirstDraw1024(benchmark::State& state) {
 }
 BENCHMARK(BM_CicAliasFirstDraw1024)->Unit(benchmark::kMillisecond);
 
+// What the main plot shows of the workspace, as the main window gives it.
+std::function<MainPlotSource()> Shown(const Workspace& ws) {
+    return [&ws] {
+        return MainPlotSource{ws.settings, ws.Channel(), ws.Filter(),
+                              QString::fromStdString(ws.workDir.string())};
+    };
+}
+
 void BM_MainRecomputeRedraw(benchmark::State& state) {
     auto ws = MakeWorkspace(8);
     NoDialogs dialogs;
-    MainPlotPanel panel(*ws, dialogs, nullptr);
+    MainPlotPanel panel(Shown(*ws), dialogs, nullptr);
     panel.show();
     int z = 1;
     for (auto _ : state) {
@@ -97,7 +105,7 @@ BENCHMARK(BM_MainRecomputeRedraw)->Unit(benchmark::kMicrosecond);
 void BM_MainCursorDragStep(benchmark::State& state) {
     auto ws = MakeWorkspace(8);
     NoDialogs dialogs;
-    MainPlotPanel panel(*ws, dialogs, nullptr);
+    MainPlotPanel panel(Shown(*ws), dialogs, nullptr);
     panel.show();
     panel.RefreshMainPlot();
     PlotArea* area = panel.Plot()->Area();

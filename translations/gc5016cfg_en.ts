@@ -921,6 +921,37 @@
     </message>
 </context>
 <context>
+    <name>gc::ui::DebugActions</name>
+    <message>
+        <source>Сравнить…</source>
+        <translation>Compare…</translation>
+    </message>
+    <message>
+        <source>Конфигурации (*.prg *.tbl *.lab *.gc101)</source>
+        <translation>Configurations (*.prg *.tbl *.lab *.gc101)</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Файл %1 не может быть прочитан</source>
+        <translation>The file %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Выполняется cmd5016.exe workcmd в %1 …</source>
+        <translation>Running cmd5016.exe workcmd in %1 …</translation>
+    </message>
+    <message>
+        <source>Файл %1 не может быть прочитан; файл программы не записан</source>
+        <translation>The file %1 cannot be read; the program file was not written</translation>
+    </message>
+    <message>
+        <source>Файл программы</source>
+        <translation>Program file</translation>
+    </message>
+</context>
+<context>
     <name>gc::ui::DebugPanel</name>
     <message>
         <source>Тип фильтра</source>
@@ -1250,6 +1281,208 @@
     </message>
 </context>
 <context>
+    <name>gc::ui::DiffWindow</name>
+    <message>
+        <source>Сравнение</source>
+        <translation>Comparison</translation>
+    </message>
+    <message>
+        <source>Все</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Канал</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>Различия</source>
+        <translation>Differences</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source>Текущая конфигурация</source>
+        <translation>Current configuration</translation>
+    </message>
+    <message>
+        <source>Файл</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Страница, регистр, биты</source>
+        <translation>Page, register, bits</translation>
+    </message>
+    <message>
+        <source>Итог</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>Копировать</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>CSV…</source>
+        <translation>CSV…</translation>
+    </message>
+    <message>
+        <source>Файл %1 не может быть прочитан: %2</source>
+        <translation>The file %1 cannot be read: %2</translation>
+    </message>
+    <message>
+        <source>Текущая конфигурация не может быть записана: %1</source>
+        <translation>The current configuration cannot be written: %1</translation>
+    </message>
+    <message>
+        <source>Сравнение: %1</source>
+        <translation>Comparison: %1</translation>
+    </message>
+    <message>
+        <source>Поля микросхемы</source>
+        <translation>Chip fields</translation>
+    </message>
+    <message>
+        <source>Поля каналов</source>
+        <translation>Channel fields</translation>
+    </message>
+    <message>
+        <source>Коэффициенты PFIR</source>
+        <translation>PFIR coefficients</translation>
+    </message>
+    <message>
+        <source>Страницы порядка</source>
+        <translation>Order pages</translation>
+    </message>
+    <message>
+        <source>Страницы последовательности</source>
+        <translation>Sequencing pages</translation>
+    </message>
+    <message>
+        <source>Регистры</source>
+        <translation>Registers</translation>
+    </message>
+    <message>
+        <source>отвод %1</source>
+        <translation>tap %1</translation>
+    </message>
+    <message>
+        <source>слово %1</source>
+        <translation>word %1</translation>
+    </message>
+    <message>
+        <source>регистр</source>
+        <translation>register</translation>
+    </message>
+    <message>
+        <source>нет в образе</source>
+        <translation>not in the image</translation>
+    </message>
+    <message>
+        <source>Различий: %1 из %2; только в одной из сторон, не сравнивались: %3</source>
+        <translation>Differences: %1 of %2; held by one side only, not compared: %3</translation>
+    </message>
+    <message>
+        <source>Файл %1 не записан: %2</source>
+        <translation>The file %1 was not written: %2</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::EditRunner</name>
+    <message>
+        <source>тактовая частота</source>
+        <translation>chip clock</translation>
+    </message>
+    <message>
+        <source>частота NCO</source>
+        <translation>NCO frequency</translation>
+    </message>
+    <message>
+        <source>децимация CIC</source>
+        <translation>CIC decimation</translation>
+    </message>
+    <message>
+        <source>фаза NCO</source>
+        <translation>NCO phase</translation>
+    </message>
+    <message>
+        <source>усиление</source>
+        <translation>gain</translation>
+    </message>
+    <message>
+        <source>девиация</source>
+        <translation>deviation</translation>
+    </message>
+    <message>
+        <source>масштаб Fir</source>
+        <translation>Fir scale</translation>
+    </message>
+    <message>
+        <source>децимация PFIR</source>
+        <translation>PFIR decimation</translation>
+    </message>
+    <message>
+        <source>режим</source>
+        <translation>mode</translation>
+    </message>
+    <message>
+        <source>режим TDM</source>
+        <translation>TDM mode</translation>
+    </message>
+    <message>
+        <source>тип фильтра</source>
+        <translation>filter kind</translation>
+    </message>
+    <message>
+        <source>включенные каналы</source>
+        <translation>enabled channels</translation>
+    </message>
+    <message>
+        <source>канал</source>
+        <translation>channel</translation>
+    </message>
+    <message>
+        <source>АЦП</source>
+        <translation>ADC</translation>
+    </message>
+    <message>
+        <source>применить ко всем</source>
+        <translation>apply to all</translation>
+    </message>
+    <message>
+        <source>файл коэффициентов</source>
+        <translation>coefficient file</translation>
+    </message>
+    <message>
+        <source>синхронизация</source>
+        <translation>sync sources</translation>
+    </message>
+    <message>
+        <source>Имя файла %1 длиннее %2 байт: файл не выбран</source>
+        <translation>The file name %1 is longer than %2 bytes: the file was not chosen</translation>
+    </message>
+    <message>
+        <source>Этот режим модулем не поддерживается</source>
+        <translation>The module does not offer this mode</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Повторить</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Отменить: %1</source>
+        <translation>Undo: %1</translation>
+    </message>
+    <message>
+        <source>Повторить: %1</source>
+        <translation>Redo: %1</translation>
+    </message>
+</context>
+<context>
     <name>gc::ui::HelpWindow</name>
     <message>
         <source>Справка по программе</source>
@@ -1266,7 +1499,7 @@
     </message>
 </context>
 <context>
-    <name>gc::ui::LengthPanels</name>
+    <name>gc::ui::LengthAnalysisView</name>
     <message>
         <source>Длины: несимметричные </source>
         <translation>Lengths: asymmetric </translation>
@@ -1331,6 +1564,13 @@
     <message>
         <source>Усиление</source>
         <translation>Gain</translation>
+    </message>
+</context>
+<context>
+    <name>gc::ui::NotWritten</name>
+    <message>
+        <source>%1 %2 не записан: %3</source>
+        <translation>%1 %2 was not written: %3</translation>
     </message>
 </context>
 <context>
@@ -1470,118 +1710,7 @@
     </message>
 </context>
 <context>
-    <name>gc::ui::TDiffWindow</name>
-    <message>
-        <source>Сравнение</source>
-        <translation>Comparison</translation>
-    </message>
-    <message>
-        <source>Все</source>
-        <translation>All</translation>
-    </message>
-    <message>
-        <source>Канал</source>
-        <translation>Channel</translation>
-    </message>
-    <message>
-        <source>Различия</source>
-        <translation>Differences</translation>
-    </message>
-    <message>
-        <source>Поле</source>
-        <translation>Field</translation>
-    </message>
-    <message>
-        <source>Текущая конфигурация</source>
-        <translation>Current configuration</translation>
-    </message>
-    <message>
-        <source>Файл</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Страница, регистр, биты</source>
-        <translation>Page, register, bits</translation>
-    </message>
-    <message>
-        <source>Итог</source>
-        <translation>Summary</translation>
-    </message>
-    <message>
-        <source>Копировать</source>
-        <translation>Copy</translation>
-    </message>
-    <message>
-        <source>CSV…</source>
-        <translation>CSV…</translation>
-    </message>
-    <message>
-        <source>Файл %1 не может быть прочитан: %2</source>
-        <translation>The file %1 cannot be read: %2</translation>
-    </message>
-    <message>
-        <source>Текущая конфигурация не может быть записана: %1</source>
-        <translation>The current configuration cannot be written: %1</translation>
-    </message>
-    <message>
-        <source>Сравнение: %1</source>
-        <translation>Comparison: %1</translation>
-    </message>
-    <message>
-        <source>Поля микросхемы</source>
-        <translation>Chip fields</translation>
-    </message>
-    <message>
-        <source>Поля каналов</source>
-        <translation>Channel fields</translation>
-    </message>
-    <message>
-        <source>Коэффициенты PFIR</source>
-        <translation>PFIR coefficients</translation>
-    </message>
-    <message>
-        <source>Страницы порядка</source>
-        <translation>Order pages</translation>
-    </message>
-    <message>
-        <source>Страницы последовательности</source>
-        <translation>Sequencing pages</translation>
-    </message>
-    <message>
-        <source>Регистры</source>
-        <translation>Registers</translation>
-    </message>
-    <message>
-        <source>отвод %1</source>
-        <translation>tap %1</translation>
-    </message>
-    <message>
-        <source>слово %1</source>
-        <translation>word %1</translation>
-    </message>
-    <message>
-        <source>регистр</source>
-        <translation>register</translation>
-    </message>
-    <message>
-        <source>нет в образе</source>
-        <translation>not in the image</translation>
-    </message>
-    <message>
-        <source>Различий: %1 из %2; только в одной из сторон, не сравнивались: %3</source>
-        <translation>Differences: %1 of %2; held by one side only, not compared: %3</translation>
-    </message>
-    <message>
-        <source>Файл %1 не записан: %2</source>
-        <translation>The file %1 was not written: %2</translation>
-    </message>
-</context>
-<context>
     <name>gc::ui::TGForm</name>
-    <message>
-        <source>%1 %2 не записан: %3</source>
-        <translation>%1 %2 was not written: %3</translation>
-    </message>
     <message>
         <source>Конфигуратор DDC GC5016</source>
         <translation>GC5016 DDC configurator</translation>
@@ -1629,118 +1758,6 @@
     <message>
         <source>Файл</source>
         <translation>File</translation>
-    </message>
-    <message>
-        <source>Файл %1 не может быть прочитан</source>
-        <translation>The file %1 cannot be read</translation>
-    </message>
-    <message>
-        <source>Выполняется cmd5016.exe workcmd в %1 …</source>
-        <translation>Running cmd5016.exe workcmd in %1 …</translation>
-    </message>
-    <message>
-        <source>Файл %1 не может быть прочитан; файл программы не записан</source>
-        <translation>The file %1 cannot be read; the program file was not written</translation>
-    </message>
-    <message>
-        <source>Сравнить…</source>
-        <translation>Compare…</translation>
-    </message>
-    <message>
-        <source>Конфигурации (*.prg *.tbl *.lab *.gc101)</source>
-        <translation>Configurations (*.prg *.tbl *.lab *.gc101)</translation>
-    </message>
-    <message>
-        <source>тактовая частота</source>
-        <translation>chip clock</translation>
-    </message>
-    <message>
-        <source>частота NCO</source>
-        <translation>NCO frequency</translation>
-    </message>
-    <message>
-        <source>децимация CIC</source>
-        <translation>CIC decimation</translation>
-    </message>
-    <message>
-        <source>фаза NCO</source>
-        <translation>NCO phase</translation>
-    </message>
-    <message>
-        <source>усиление</source>
-        <translation>gain</translation>
-    </message>
-    <message>
-        <source>девиация</source>
-        <translation>deviation</translation>
-    </message>
-    <message>
-        <source>масштаб Fir</source>
-        <translation>Fir scale</translation>
-    </message>
-    <message>
-        <source>децимация PFIR</source>
-        <translation>PFIR decimation</translation>
-    </message>
-    <message>
-        <source>режим</source>
-        <translation>mode</translation>
-    </message>
-    <message>
-        <source>режим TDM</source>
-        <translation>TDM mode</translation>
-    </message>
-    <message>
-        <source>тип фильтра</source>
-        <translation>filter kind</translation>
-    </message>
-    <message>
-        <source>включенные каналы</source>
-        <translation>enabled channels</translation>
-    </message>
-    <message>
-        <source>канал</source>
-        <translation>channel</translation>
-    </message>
-    <message>
-        <source>АЦП</source>
-        <translation>ADC</translation>
-    </message>
-    <message>
-        <source>применить ко всем</source>
-        <translation>apply to all</translation>
-    </message>
-    <message>
-        <source>файл коэффициентов</source>
-        <translation>coefficient file</translation>
-    </message>
-    <message>
-        <source>синхронизация</source>
-        <translation>sync sources</translation>
-    </message>
-    <message>
-        <source>Имя файла %1 длиннее %2 байт: файл не выбран</source>
-        <translation>The file name %1 is longer than %2 bytes: the file was not chosen</translation>
-    </message>
-    <message>
-        <source>Этот режим модулем не поддерживается</source>
-        <translation>The module does not offer this mode</translation>
-    </message>
-    <message>
-        <source>Отменить</source>
-        <translation>Undo</translation>
-    </message>
-    <message>
-        <source>Повторить</source>
-        <translation>Redo</translation>
-    </message>
-    <message>
-        <source>Отменить: %1</source>
-        <translation>Undo: %1</translation>
-    </message>
-    <message>
-        <source>Повторить: %1</source>
-        <translation>Redo: %1</translation>
     </message>
     <message>
         <source>считывание %1</source>

@@ -6,12 +6,12 @@
 #include "app/StartupProbe.h"
 #include "plots/PlotModel.h"
 #include "ui/Accessibility.h"
+#include "ui/Configurator.h"
 #include "ui/CoreText.h"
 #include "ui/GForm.h"
 #include "ui/Language.h"
 #include "ui/QtDialogs.h"
 #include "ui/Tooltips.h"
-#include "ui/Windows.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>

@@ -74,34 +74,46 @@ bool CheckTotalDecimation(const DdcSettings& settings, DecimationTotals& totals)
     return totals[0] == totals[2];
 }
 
-RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
-                                const RegisterInputs& in) {
+namespace {
+
+// What every block of the computation shares: the input mode as the chip runs it and which
+// channel's settings each channel follows.
+struct Layout {
+    int32_t mode = ModeFullRate;
+    bool split = false; // SplitIQ or Double rate: B and D follow A and C
+    int cm = 1;         // the PFIR runs complex in Full rate
+    int moduleType = 0;
+    int Source(int c) const { return split ? 2 * (c / 2) : c; }
+};
+
+Layout LayoutOf(const RegisterInputs& in) {
     const DdcSettings& s = in.settings;
-    RegisterResult result;
-    const int32_t mode = s.ModeOfInput == ModeSplitIQ || s.ModeOfInput == ModeDoubleRate
-                             ? s.ModeOfInput
-                             : static_cast<int32_t>(ModeFullRate);
-    const bool split = mode != ModeFullRate;
-    const int step = split ? 2 : 1;
-    const int cm = split ? 0 : 1; // the PFIR runs complex in Full rate
-    const int moduleType = in.moduleType >= 0 && in.moduleType <= 3 ? in.moduleType : 0;
-    const auto source = [step](int c) { return step * (c / step); };
+    Layout l;
+    l.mode = s.ModeOfInput == ModeSplitIQ || s.ModeOfInput == ModeDoubleRate
+                 ? s.ModeOfInput
+                 : static_cast<int32_t>(ModeFullRate);
+    l.split = l.mode != ModeFullRate;
+    l.cm = l.split ? 0 : 1;
+    l.moduleType = in.moduleType >= 0 && in.moduleType <= 3 ? in.moduleType : 0;
+    return l;
+}
 
-    result.channelMask = split ? s.MaskChan2x : s.MaskChan4x;
-
-    // The manual PFIR shift is the only input that can fail; check it before touching anything.
-    std::array<int32_t, kChannels> firShift{};
+// The manual PFIR shift is the only input that can fail: false when it was refused.
+bool ChooseFirShifts(const RegisterInputs& in, std::array<int32_t, kChannels>& firShift) {
     for (int c = 0; c < kChannels; ++c) {
         const FirShiftChoice choice =
             ChooseFirShift(in.filters[c].summary.tapSum, in.shiftControls);
-        if (!choice.ok) {
-            result.ok = false;
-            return result;
-        }
+        if (!choice.ok) return false;
         firShift[c] = choice.shift;
     }
+    return true;
+}
 
-    // 1. Chip clock in MHz.
+// 1. Chip clock in MHz; 2. and 3. output multiplexing and input mode.
+void SetClockAndModes(RegisterFieldStore& st, const DdcSettings& s, const Layout& l) {
+    const int32_t mode = l.mode;
+    const bool split = l.split;
+    const int cm = l.cm;
     st.fck = static_cast<float>(s.SystemClock * 1e-6);
 
     // 2. and 3. Output multiplexing and input mode.
@@ -109,7 +121,6 @@ RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
         for (ChannelRecord& r : st.ch)
             r.routf_ctdm = 0;
     st.pwr_dwn_fir_A = st.pwr_dwn_fir_B = st.pwr_dwn_fir_C = st.pwr_dwn_fir_D = 0;
-    result.channelMask = split ? s.MaskChan2x : s.MaskChan4x;
     for (ChannelRecord& r : st.ch)
         r.routf_pwrdown = 0;
     st.rin_rate = mode == ModeDoubleRate ? 2 : 1;
@@ -121,8 +132,10 @@ RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
         r.fir_cmplx = Word(cm);
         r.routf_iqmux = Word(cm);
     }
+}
 
-    // 4. Transmit path and receive input fields that stay fixed.
+// 4. Transmit path and receive input fields that stay fixed.
+void SetFixedFields(RegisterFieldStore& st) {
     for (int16_t* f :
          {&st.sum_selI, &st.sum_selQ, &st.sum_shift, &st.sum_ia, &st.sum_ib, &st.sum_qa, &st.sum_qb,
           &st.sum_in, &st.sum_of_Ia, &st.sum_of_Ib, &st.sum_of_Qa, &st.sum_of_Qb})
@@ -136,10 +149,13 @@ RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
           &st.toutf_halfcmplx_CD, &st.toutf_sumin})
         *f = 0;
     st.toutf_xmt_CD = st.toutf_xmt_AB = st.t_cksum = -1;
+}
 
-    // 5. Pseudo registers.
+// 5. Pseudo registers.
+void SetPseudoRegisters(RegisterFieldStore& st, const RegisterInputs& in, const Layout& l) {
+    const DdcSettings& s = in.settings;
     for (int c = 0; c < kChannels; ++c) {
-        const int src = source(c);
+        const int src = l.Source(c);
         const PfirFilterSummary& f = in.filters[src].summary;
         st.freq[c] = static_cast<float>(s.FreqNCO[src] * -1.0 * 1e-6);
         st.cic_dec[c] = Word(s.CicDec[src]);
@@ -173,10 +189,15 @@ RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
         std::copy(s.NameOfPFIR[src].begin(), s.NameOfPFIR[src].end(), st.pfirName[c].begin());
         st.pfirName[c].back() = '\0';
     }
+}
 
-    // 6. CIC and NCO/mixer.
+// 6. CIC and NCO/mixer.
+void SetCicAndMixers(RegisterFieldStore& st, const RegisterInputs& in, const Layout& l) {
+    const DdcSettings& s = in.settings;
+    const int32_t mode = l.mode;
+    const int moduleType = l.moduleType;
     for (int c = 0; c < kChannels; ++c) {
-        const int src = source(c);
+        const int src = l.Source(c);
         CicMixBlock& b = st.cic[c];
         const CicShiftResult shift = CicShift(st.cic_dec[src]);
         b.cic_shift = Word(shift.shift);
@@ -226,10 +247,17 @@ RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
         b.dith_test = 0;
         b.ncic = Word(st.cic_dec[src] / st.rin_rate - 1);
     }
+}
 
-    // 7. Gain, AGC and FIR control.
+// 7. Gain, AGC and FIR control, and each channel's coefficient memory.
+void SetGainAndFirControl(RegisterFieldStore& st, PfirPages& pages, const RegisterInputs& in,
+                          const Layout& l, const std::array<int32_t, kChannels>& firShift) {
+    const DdcSettings& s = in.settings;
+    const int32_t mode = l.mode;
+    const bool split = l.split;
+    const int cm = l.cm;
     for (int c = 0; c < kChannels; ++c) {
-        const int src = source(c);
+        const int src = l.Source(c);
         ChannelRecord& r = st.ch[c];
         const PfirFilterSummary& f = in.filters[src].summary;
         // The chip cannot run fewer than one pass or more than 16, nor a decimation outside
@@ -298,13 +326,12 @@ RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
             r.swap_rcv_tdly = 1;
         }
     }
+}
 
-    // 8. Sync sources.
-    CopySyncSources(st, s);
-
-    // 9. PFIR address generators.
+// 9. PFIR address generators.
+void SetPfirAddressGenerators(RegisterFieldStore& st, const RegisterInputs& in, const Layout& l) {
     for (int c = 0; c < kChannels; ++c) {
-        const int src = source(c);
+        const int src = l.Source(c);
         const PfirFilterSummary& f = in.filters[src].summary;
         AddressGeneratorInputs a;
         a.d = std::clamp(static_cast<int>(st.fir_dec[src]), 1, 8);
@@ -314,6 +341,29 @@ RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
         a.ev = f.evenLength;
         SetAddressGenerators(st.ch[c], a);
     }
+}
+
+} // namespace
+
+RegisterResult ComputeRegisters(RegisterFieldStore& st, PfirPages& pages,
+                                const RegisterInputs& in) {
+    const DdcSettings& s = in.settings;
+    const Layout l = LayoutOf(in);
+    RegisterResult result;
+    result.channelMask = l.split ? s.MaskChan2x : s.MaskChan4x;
+    // Checked before anything is touched.
+    std::array<int32_t, kChannels> firShift{};
+    if (!ChooseFirShifts(in, firShift)) {
+        result.ok = false;
+        return result;
+    }
+    SetClockAndModes(st, s, l);
+    SetFixedFields(st);
+    SetPseudoRegisters(st, in, l);
+    SetCicAndMixers(st, in, l);
+    SetGainAndFirControl(st, pages, in, l, firShift);
+    CopySyncSources(st, s); // 8. sync sources
+    SetPfirAddressGenerators(st, in, l);
     return result;
 }
 

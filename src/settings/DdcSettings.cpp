@@ -53,10 +53,14 @@ void TakeModeStore(DdcSettings& s, int32_t mode) {
 
 } // namespace
 
+void RecomputeTotal(DdcSettings& s, int channel) {
+    const auto c = static_cast<size_t>(channel & 3);
+    s.TotalDecimation[c] = static_cast<int32_t>(static_cast<int64_t>(s.CicDec[c]) * s.FirDec[c]);
+}
+
 void RecomputeTotals(DdcSettings& s) {
     for (int n = 0; n < kChannels; ++n)
-        s.TotalDecimation[n] =
-            static_cast<int32_t>(static_cast<int64_t>(s.CicDec[n]) * s.FirDec[n]);
+        RecomputeTotal(s, n);
 }
 
 void SetInputMode(DdcSettings& s, int32_t oldMode, int32_t newMode) {

@@ -72,7 +72,6 @@ struct DdcSettings {
     int32_t SavedFullDebug = 0;
     bool DebugMode = false;
     std::string SettingsFileName = "std.lab";
-    bool Refreshing = false;
 
     static FileNameBuffer MakeFileName(const char* text);
     // The channel's PFIR file name as text (up to the terminator inside the buffer).
@@ -119,7 +118,9 @@ float CapGain(float gain);
 // Source channel of channel c: itself in Full rate, A or C in the paired modes.
 int SourceChannel(const DdcSettings& s, int channel);
 
-// TotalDecimation of every channel = CicDec x FirDec (as a 32-bit product).
+// TotalDecimation of the channel = CicDec x FirDec (as a 32-bit product).
+void RecomputeTotal(DdcSettings& s, int channel);
+// The same for every channel.
 void RecomputeTotals(DdcSettings& s);
 
 } // namespace gc

@@ -32,7 +32,7 @@ void SetName(QWidget* widget, const QString& name) {
     widget->setAccessibleName(n.trimmed());
 }
 
-QLineEdit* MakePanel(QWidget* parent, const QString& name) {
+QLineEdit* MakeReadout(QWidget* parent, const QString& name) {
     auto* panel = new QLineEdit(parent);
     panel->setReadOnly(true);
     panel->setFocusPolicy(Qt::NoFocus);

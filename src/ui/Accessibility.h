@@ -1,5 +1,5 @@
 // The accessible names that screen readers and desktop automation find the controls by: names,
-// read-only panels, buddy labels of drop-down lists, window roles and focus requests.
+// read-only readouts, buddy labels of drop-down lists, window roles and focus requests.
 #pragma once
 
 #include <QString>
@@ -14,9 +14,9 @@ namespace gc::ui {
 // Sets the accessible name (a run of blanks becomes one blank, "&x" shortcut markers go).
 void SetName(QWidget* widget, const QString& name);
 
-// A panel: a read-only line edit without a frame, so its text is what the accessibility tree
-// shows under the panel's name.
-QLineEdit* MakePanel(QWidget* parent, const QString& name);
+// A readout: a read-only line edit without a frame, so its text is what the accessibility tree
+// shows under the readout's name.
+QLineEdit* MakeReadout(QWidget* parent, const QString& name);
 
 // Qt 6.4's bridge names a drop-down list by its current item, so each list gets a buddy label
 // carrying its name; the label is hidden when the window shows no caption of its own there. An

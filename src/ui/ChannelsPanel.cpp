@@ -3,6 +3,7 @@
 #include "ui/Accessibility.h"
 #include "ui/CommitEdit.h"
 #include "ui/FieldText.h"
+#include "ui/ShowHelpers.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -112,7 +113,7 @@ void ChannelsPanel::Show(const ChannelView& v) {
     // What is shown here is no choice of the user's: the panel's signals stay quiet.
     const QSignalBlocker blockChannel(channels_[c]);
     channels_[c]->setChecked(true);
-    const auto enables = ChannelEnables(s);
+    const auto& enables = v.enables;
     const bool fullRate = s.ModeOfInput == ModeFullRate;
     for (size_t n = 0; n < kChannels; ++n) {
         const QSignalBlocker block(enables_[n]);

@@ -2,6 +2,7 @@
 // beside them the debug switches of the group (EnbWrite, sync_mode, TDM, the overall gain).
 #pragma once
 
+#include "ui/ChannelView.h"
 #include "ui/MainPanel.h"
 
 #include <array>

@@ -11,8 +11,8 @@ class TCIC5Form : public ResponseWindow {
     Q_OBJECT
   public:
     TCIC5Form(Workspace& ws, Dialogs& dialogs);
-    void RefreshEdits() override { DrawCicPlot(); }
-    void DrawCicPlot() { Redraw(); }
+    // Draws the CIC response anew.
+    void RefreshEdits() override { Redraw(); }
 
   private:
     FoldedCurvesCache folded_;

@@ -47,7 +47,7 @@ void CicPanel::Show(const ChannelView& v) {
 }
 
 bool CicPanel::StepBase(std::optional<double>& base, Dialogs& dialogs) const {
-    return ReadEditedValue(decimation_, base, dialogs);
+    return decimation_->ReadEditedValue(base, dialogs);
 }
 
 } // namespace gc::ui

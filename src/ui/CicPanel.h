@@ -2,6 +2,7 @@
 // button of its response window.
 #pragma once
 
+#include "ui/ChannelView.h"
 #include "ui/MainPanel.h"
 
 #include <array>

@@ -2,6 +2,7 @@
 // the modes the module offers.
 #pragma once
 
+#include "ui/ChannelView.h"
 #include "ui/MainPanel.h"
 
 namespace gc::ui {

@@ -1,6 +1,8 @@
 #include "ui/CommitEdit.h"
 
+#include "base/NumberScan.h"
 #include "ui/Accessibility.h"
+#include "ui/Dialogs.h"
 #include "ui/FieldText.h"
 
 #include <QFocusEvent>
@@ -54,6 +56,31 @@ void CommitEdit::focusOutEvent(QFocusEvent* event) {
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
         EditedSinceShown(this))
         Q_EMIT Committed();
+}
+
+bool CommitEdit::ReadEditedValue(std::optional<double>& value, Dialogs& dialogs) {
+    value.reset();
+    if (!EditedSinceShown(this)) return true;
+    switch (kind_) {
+    case Kind::Real:
+        value = ReadRealField(this, dialogs);
+        break;
+    case Kind::IntOrHex:
+        if (const auto v = ParseIntOrHex(text())) value = *v;
+        return true; // the manual shift's refusal comes from the PFIR setup
+    case Kind::Int:
+        if (const auto v = ReadIntField(this, dialogs)) value = *v;
+        break;
+    case Kind::Hertz:
+        if (const auto v = ParseHertz(text().toStdString())) {
+            value = *v;
+        } else {
+            dialogs.Error(window(), NotIntegerMessage(text()));
+            ShowAgainForCorrection(this);
+        }
+        break;
+    }
+    return value.has_value();
 }
 
 } // namespace gc::ui

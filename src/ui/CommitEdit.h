@@ -10,7 +10,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include <optional>
+
 namespace gc::ui {
+
+class Dialogs;
 
 class CommitEdit final : public QLineEdit {
     Q_OBJECT
@@ -28,6 +32,10 @@ class CommitEdit final : public QLineEdit {
     }
     gc::EditKey Key() const { return key_; }
     Kind NumberKind() const { return kind_; }
+    // The value the field holds for an edit: `value` stays empty when the text is what the
+    // window last showed (the model keeps its own value, at full precision); false after the
+    // error box when the text is no number of the field's kind.
+    bool ReadEditedValue(std::optional<double>& value, Dialogs& dialogs);
 
   Q_SIGNALS:
     void Committed();

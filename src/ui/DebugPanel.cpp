@@ -4,8 +4,10 @@
 #include "ui/Accessibility.h"
 #include "ui/CommitEdit.h"
 #include "ui/CoreText.h"
+#include "ui/DebugWindows.h"
 #include "ui/FieldText.h"
 #include "ui/PanelColour.h"
+#include "ui/ShowHelpers.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,11 +117,10 @@ QWidget* DebugPanel::BuildChipFiles() {
 QWidget* DebugPanel::BuildWindowButtons() {
     auto* part = new QWidget(this);
     auto* g = Grid(part);
-    for (int i = 0; i < static_cast<int>(kWindowButtons.size()); ++i) {
-        const QString caption = QString::fromLatin1(kWindowButtons[static_cast<size_t>(i)]);
-        // "Timer & PM": a lone "&" would mark a shortcut.
+    for (int i = 0; i < static_cast<int>(kDebugWindows.size()); ++i) {
+        const DebugWindowRow& row = kDebugWindows[static_cast<size_t>(i)];
         QPushButton* b =
-            Button(part, QString(caption).replace(QLatin1Char('&'), QStringLiteral("&&")), caption);
+            Button(part, QString::fromLatin1(row.caption), QString::fromLatin1(row.name));
         g->addWidget(b, i / 2, i % 2);
         connect(b, &QPushButton::clicked, this, [this, i] { Q_EMIT WindowAsked(i); });
     }

@@ -2,6 +2,7 @@
 // round trip with their counts, and the buttons of the register editors and the sync window.
 #pragma once
 
+#include "ui/ChannelView.h"
 #include "ui/MainPanel.h"
 
 #include <array>
@@ -24,11 +25,6 @@ enum class DebugAction {
     CompareFile, // "Сравнить…": the comparison window
 };
 
-// The windows the column's buttons open, in button order.
-inline constexpr std::array<const char*, 10> kWindowButtons{
-    "Global", "AddrGenPFIR", "AGC",        "FirCont", "CicAndMix",
-    "Output", "Transmit",    "Timer & PM", "Pseudo",  "Syncro"};
-
 class DebugPanel final : public MainPanel {
     Q_OBJECT
   public:
@@ -48,7 +44,7 @@ class DebugPanel final : public MainPanel {
     void ObkatkaClicked(bool on);
     void ChirpToggled(bool on);
     void ActionClicked(DebugAction action);
-    // A window button, by its index in kWindowButtons.
+    // A window button, by its row in kDebugWindows.
     void WindowAsked(int index);
 
   private:

@@ -121,7 +121,7 @@ QWidget* DesignDialog::BuildRequirement() {
 QWidget* DesignDialog::BuildResult() {
     // What the design reached, and the preview of the channel with it.
     const auto panel = [this](const QString& name) {
-        QLineEdit* p = MakePanel(this, name);
+        QLineEdit* p = MakeReadout(this, name);
         p->setFixedWidth(180);
         return p;
     };
@@ -130,7 +130,7 @@ QWidget* DesignDialog::BuildResult() {
     ripplePanel_ = panel(tr("Расчёт: неравномерность в полосе, дБ"));
     attenPanel_ = panel(tr("Расчёт: подавление, дБ (достигнуто)"));
     colourPanel_ = panel(tr("Расчёт: цвет"));
-    messagePanel_ = MakePanel(this, tr("Расчёт: сообщение"));
+    messagePanel_ = MakeReadout(this, tr("Расчёт: сообщение"));
     {
         QPalette p = messagePanel_->palette();
         p.setColor(QPalette::Text, Qt::red);

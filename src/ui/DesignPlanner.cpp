@@ -68,7 +68,7 @@ void DesignDialog::BuildPlanner() {
     planTable_->verticalHeader()->hide();
     planTable_->horizontalHeader()->setStretchLastSection(true);
     planTable_->setMinimumHeight(kPlanTableMinHeight);
-    planMessagePanel_ = MakePanel(planGroup_, tr("Подбор: сообщение"));
+    planMessagePanel_ = MakeReadout(planGroup_, tr("Подбор: сообщение"));
 
     auto* planRow = new QHBoxLayout();
     planRow->addWidget(rateKindList_);

@@ -37,7 +37,7 @@ QString ChannelText(int channel) {
 
 } // namespace
 
-TDiffWindow::TDiffWindow(Workspace& ws, Dialogs& dialogs)
+DiffWindow::DiffWindow(Workspace& ws, Dialogs& dialogs)
     : QWidget(nullptr, Qt::Window), ws_(ws), dialogs_(dialogs) {
     setWindowTitle(tr("Сравнение"));
     SetName(this, tr("Сравнение"));
@@ -58,13 +58,13 @@ TDiffWindow::TDiffWindow(Workspace& ws, Dialogs& dialogs)
     table_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
-    summary_ = MakePanel(this, tr("Итог"));
+    summary_ = MakeReadout(this, tr("Итог"));
     copy_ = new QPushButton(tr("Копировать"), this);
     SetName(copy_, tr("Копировать"));
-    connect(copy_, &QPushButton::clicked, this, &TDiffWindow::CopyShown);
+    connect(copy_, &QPushButton::clicked, this, &DiffWindow::CopyShown);
     csv_ = new QPushButton(tr("CSV…"), this);
     SetName(csv_, tr("CSV…"));
-    connect(csv_, &QPushButton::clicked, this, &TDiffWindow::SaveCsv);
+    connect(csv_, &QPushButton::clicked, this, &DiffWindow::SaveCsv);
     for (QPushButton* b : {copy_, csv_})
         b->setAutoDefault(false);
 
@@ -79,7 +79,7 @@ TDiffWindow::TDiffWindow(Workspace& ws, Dialogs& dialogs)
     resize(760, 480);
 }
 
-bool TDiffWindow::Compare(const QString& path, QString& error) {
+bool DiffWindow::Compare(const QString& path, QString& error) {
     const DiffSide other = ReadDiffSide(path.toStdString(), ws_.workDir, ws_.moduleType);
     if (!other.read.set) {
         error = tr("Файл %1 не может быть прочитан: %2")
@@ -101,7 +101,7 @@ bool TDiffWindow::Compare(const QString& path, QString& error) {
     return true;
 }
 
-std::vector<FieldDifference> TDiffWindow::ShownDifferences() const {
+std::vector<FieldDifference> DiffWindow::ShownDifferences() const {
     const int channel = channel_->currentIndex() - 1; // -1: every row
     std::vector<FieldDifference> shown;
     for (const FieldDifference& d : result_.differences)
@@ -109,7 +109,7 @@ std::vector<FieldDifference> TDiffWindow::ShownDifferences() const {
     return shown;
 }
 
-void TDiffWindow::Fill() {
+void DiffWindow::Fill() {
     table_->clear();
     const std::vector<FieldDifference> shown = ShownDifferences();
     QTreeWidgetItem* group = nullptr;
@@ -158,7 +158,7 @@ void TDiffWindow::Fill() {
                           .arg(oneSided));
 }
 
-QString TDiffWindow::ShownText() const {
+QString DiffWindow::ShownText() const {
     QStringList lines;
     QStringList header;
     for (int c = 0; c < kColumns; ++c)
@@ -176,11 +176,11 @@ QString TDiffWindow::ShownText() const {
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }
 
-void TDiffWindow::CopyShown() {
+void DiffWindow::CopyShown() {
     QGuiApplication::clipboard()->setText(ShownText());
 }
 
-void TDiffWindow::SaveCsv() {
+void DiffWindow::SaveCsv() {
     const QString path =
         dialogs_.SaveFile(this, tr("CSV…"), QString::fromStdString(ws_.workDir.string()),
                           QStringLiteral("CSV (*.csv)"), QStringLiteral("csv"));

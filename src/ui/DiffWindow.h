@@ -22,10 +22,10 @@ namespace gc::ui {
 
 class Dialogs;
 
-class TDiffWindow final : public QWidget {
+class DiffWindow final : public QWidget {
     Q_OBJECT
   public:
-    TDiffWindow(Workspace& ws, Dialogs& dialogs);
+    DiffWindow(Workspace& ws, Dialogs& dialogs);
 
     // Compares the current configuration with the file. On success the window shows the rows and
     // true comes back; otherwise `error` says why and the window keeps what it showed.

@@ -1,8 +1,6 @@
 #include "ui/FieldText.h"
 
 #include "base/FixedText.h"
-#include "base/NumberScan.h"
-#include "ui/CommitEdit.h"
 #include "ui/Dialogs.h"
 
 #include <QLineEdit>
@@ -118,42 +116,15 @@ bool ReadField(const QLineEdit* edit, float& into, Dialogs& dialogs) {
     return value.has_value();
 }
 
-// After a refusal a frequency field shows the model's value again, selected, so that the kHz readouts and
-// the field agree and the next keystroke replaces it.
-void ShowAgainForCorrection(CommitEdit* field) {
-    const QVariant shown = field->property(kShownText);
-    if (!shown.isValid()) return;
-    field->Show(shown.toString());
-    field->selectAll();
-}
-
-bool ReadEditedValue(CommitEdit* field, std::optional<double>& value, Dialogs& dialogs) {
-    value.reset();
-    if (!EditedSinceShown(field)) return true;
-    switch (field->NumberKind()) {
-    case CommitEdit::Kind::Real:
-        value = ReadRealField(field, dialogs);
-        break;
-    case CommitEdit::Kind::IntOrHex:
-        if (const auto v = ParseIntOrHex(field->text())) value = *v;
-        return true; // the manual shift's refusal comes from the PFIR setup
-    case CommitEdit::Kind::Int:
-        if (const auto v = ReadIntField(field, dialogs)) value = *v;
-        break;
-    case CommitEdit::Kind::Hertz:
-        if (const auto v = ParseHertz(field->text().toStdString())) {
-            value = *v;
-        } else {
-            dialogs.Error(field->window(), NotIntegerMessage(field->text()));
-            ShowAgainForCorrection(field);
-        }
-        break;
-    }
-    return value.has_value();
-}
-
 void MarkShown(QLineEdit* edit) {
     edit->setProperty(kShownText, edit->text());
+}
+
+void ShowAgainForCorrection(QLineEdit* edit) {
+    const QVariant shown = edit->property(kShownText);
+    if (!shown.isValid()) return;
+    edit->setText(shown.toString());
+    edit->selectAll();
 }
 
 bool EditedSinceShown(const QLineEdit* edit) {

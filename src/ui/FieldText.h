@@ -12,7 +12,6 @@ class QLineEdit;
 
 namespace gc::ui {
 
-class CommitEdit;
 class Dialogs;
 
 // "'%s' is not a valid integer value" / "'%s' is not a valid floating point value".
@@ -40,16 +39,14 @@ std::optional<double> ReadRealField(const QLineEdit* edit, Dialogs& dialogs);
 bool ReadField(const QLineEdit* edit, int32_t& into, Dialogs& dialogs);
 bool ReadField(const QLineEdit* edit, float& into, Dialogs& dialogs);
 
-// The value a bound field holds for an edit: `value` stays empty when the text is what the
-// window last showed (the model keeps its own value, at full precision); false after the error
-// box when the text is no number of the field's kind.
-bool ReadEditedValue(CommitEdit* field, std::optional<double>& value, Dialogs& dialogs);
-
 // A refresh only shows, so a field that loses the focus is committed only when the user changed
 // it: MarkShown records what the window last showed, EditedSinceShown tells whether the text is
 // still that. Enter always commits; it is the user's own request.
 void MarkShown(QLineEdit* edit);
 bool EditedSinceShown(const QLineEdit* edit);
+// After a refusal: the text the window last showed back in the field, selected, so that the field
+// and its readouts agree and the next keystroke replaces it.
+void ShowAgainForCorrection(QLineEdit* edit);
 
 // Rounded to `precision` significant digits, fixed notation with `decimals` decimals, always
 // with a decimal point.

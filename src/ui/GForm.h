@@ -2,13 +2,12 @@
 // output rate, the stage gains, the registers and the channel's response follow at once.
 //
 // The window is assembled from panels, one per group of controls. A control reports its edit as
-// a value (an Edit); a chain that commits also takes the edits of the fields whose text the user
-// changed. The core applies them with the controls' rules (ApplyEdit), then the window shows the
-// result (RefreshMainWindow) and the open response windows and the main plot follow
-// (FollowUpResponse). A failed conversion of a field stops its chain there. A refresh only
-// shows: nothing but the user's own edit writes the model, and a field the user did not change
-// contributes nothing, so the model keeps its full-precision values. Every change of the
-// settings is one step of the window's undo history (Ctrl+Z; Ctrl+Shift+Z and Ctrl+Y redo).
+// a value (an Edit), which the edit runner applies with the controls' rules; then the window
+// shows the result (RefreshMainWindow) and the open response windows and the main plot follow
+// (FollowUpResponse). A refresh only shows: nothing but the user's own edit writes the model,
+// and a field the user did not change contributes nothing, so the model keeps its
+// full-precision values. The coordinator listens to the window's signals: its refresh after each
+// recomputation and its requests for the other windows.
 #pragma once
 
 #include "filters/ChannelPlanner.h"
@@ -21,8 +20,8 @@
 #include <functional>
 #include <string>
 
+class QLayout;
 class QLineEdit;
-class QToolButton;
 class QUndoStack;
 
 namespace gc {
@@ -32,22 +31,21 @@ struct Workspace;
 namespace gc::ui {
 
 class ChannelsPanel;
-class CommitEdit;
 class CicPanel;
 class ClockModePanel;
-class Configurator;
+class DebugActions;
 class DebugPanel;
 class Dialogs;
+class EditRunner;
 class MainPlotPanel;
 class NcoPanel;
 class OutputPanel;
 class PfirPanel;
-enum class DebugAction;
 
 class TGForm : public QWidget {
     Q_OBJECT
   public:
-    TGForm(Workspace& ws, Dialogs& dialogs, Configurator& windows);
+    TGForm(Workspace& ws, Dialogs& dialogs);
 
     // Start-up when the window is first shown: settings, module type, coefficient files,
     // computation, the first drawing.
@@ -55,9 +53,7 @@ class TGForm : public QWidget {
     // Shutdown save; run when the window closes.
     void FormClose();
 
-    // The chain of one edit of the user's: the edited fields first when it commits, the core's
-    // rules, the showing, and a step of the undo history when the settings changed. The sync
-    // window's choices come here too.
+    // The chain of one edit of the user's (EditRunner). The sync window's choices come here too.
     void RunEdit(const Edit& edit);
     void RefreshMainWindow();
     void FollowUpResponse();
@@ -76,7 +72,26 @@ class TGForm : public QWidget {
     void ApplyChannelPlan(int channel, const ChannelPlan& plan);
 
     MainPlotPanel* plot() const { return plot_; }
-    QUndoStack* undoStack() const { return undo_; }
+    QUndoStack* undoStack() const;
+
+  Q_SIGNALS:
+    // A refresh has shown the model after a recomputation: the open windows show it too.
+    void Refreshed();
+    // The response windows follow the selected channel.
+    void ResponsesFollow();
+    // Requests for the other windows: help, the response windows, a debug column window (its
+    // row in kDebugWindows), the comparison with a file.
+    void InfoAsked();
+    void CicWindowAsked();
+    void PfirWindowAsked();
+    void DebugWindowAsked(int index);
+    void ComparisonAsked(const QString& path);
+    // The error windows of the coefficient files that failed, one after the other.
+    void CoefficientErrorsFound(const std::vector<gc::Message>& errors);
+    // Why "Записать" refused.
+    void SaveRefused(const gc::Message& refusal);
+    // The window is closing: the others go with it.
+    void Closing();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -84,45 +99,34 @@ class TGForm : public QWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    QLayout* BuildTopRow();
+    QLayout* BuildBody();
+    // Each control's edit, group by group.
     void ConnectPanels();
-    void BuildUndo(QLayout* row);
-    // Chains.
-    void RunChain(const std::function<void()>& chain);
+    void ConnectChannels(const std::function<void(EditKey, int)>& run);
+    void ConnectFilters(const std::function<void(EditKey, int)>& run);
+    void ConnectDebugColumn(const std::function<void(EditKey, int)>& run);
     void FieldEntered(EditKey key);
-    void EditChain(const Edit& edit);
-    // The edits of the fields whose text the user changed, in commit order; false after the
-    // error box at the first text that is no number.
-    bool PendingEdits(std::vector<Edit>& out);
     // Shows what an applied edit or a restored snapshot left.
     void ShowOutcome(const EditOutcome& outcome);
-    // A step of the undo history from `before` to now, when the settings changed.
-    void RecordStep(const Snapshot& before, const QString& what);
-    void Restore(const Snapshot& snapshot);
     // The conversion error of the manual shift field, when the shift was refused.
     void ShowShiftError(bool refused);
     void ApplyDebugVisibility();
     void ApplyModule();
-    // The debug column.
-    void RunDebugAction(DebugAction action);
-    void RunWithTool(const std::function<void()>& work);
-    void CompareWithFile();
-    void WriteTable();
-    void ReadTable();
-    void WritePrg();
-    void Gc101ToPrg();
-    void WriteFilter();
-    void DfdpToFilter();
+    // The main plot draws anew now and once more when the window has settled.
+    void ReloadPlot();
 
     Workspace& ws_;
     Dialogs& dialogs_;
-    Configurator& windows_;
     bool started_ = false;
+    // Set while a refresh shows the model: the check boxes it sets raise the same click events
+    // as the user's, and those are not the user's edits.
+    bool refreshing_ = false;
     QString manualShiftText_; // the manual shift field's text as last entered
-    bool inChain_ = false;
-    QUndoStack* undo_ = nullptr;
-    std::vector<CommitEdit*> commitFields_; // the fields a commit reads, in its order
+    EditRunner* edits_ = nullptr;
+    DebugActions* debugActions_ = nullptr;
 
-    QLineEdit* configPanel_ = nullptr;
+    QLineEdit* configReadout_ = nullptr;
     ClockModePanel* clockMode_ = nullptr;
     ChannelsPanel* channels_ = nullptr;
     NcoPanel* nco_ = nullptr;

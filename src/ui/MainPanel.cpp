@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,7 +75,7 @@ CommitEdit* MainPanel::Field(QWidget* in, const QString& name, gc::EditKey key,
 }
 
 QLineEdit* MainPanel::Readout(QWidget* in, const QString& name, bool opensPfir) {
-    QLineEdit* panel = MakePanel(in, name);
+    QLineEdit* panel = MakeReadout(in, name);
     if (opensPfir) {
         opensPfir_.push_back(panel);
         panel->installEventFilter(this);
@@ -91,15 +90,6 @@ bool MainPanel::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void SetIndexQuietly(QComboBox* list, int index) {
-    const QSignalBlocker block(list);
-    list->setCurrentIndex(index >= 0 && index < list->count() ? index : -1);
-}
-
-QString Kilo(double hz) {
-    return Fixed(hz / 1000.0, 8, 3) + MainPanel::tr(" кГц");
 }
 
 } // namespace gc::ui

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "ui/CommitEdit.h"
-#include "workspace/ControlActions.h"
 
 #include <QGroupBox>
 #include <QWidget>
@@ -20,14 +19,6 @@ class QPushButton;
 namespace gc::ui {
 
 class Dialogs;
-
-// What the main window shows of the selected channel once a refresh has computed.
-struct ChannelView {
-    const DdcSettings& settings;
-    int channel;
-    const ChannelFilter& filter;
-    const RefreshFigures& figures;
-};
 
 class MainPanel : public QWidget {
     Q_OBJECT
@@ -50,7 +41,7 @@ class MainPanel : public QWidget {
     // A field bound to a setting: Enter in it (or leaving it changed) reports FieldEntered(key).
     CommitEdit* Field(QWidget* in, const QString& name, gc::EditKey key, CommitEdit::Kind kind,
                       bool debug = false);
-    // A read-only panel, which opens the PFIR window on a double click when `opensPfir`.
+    // A readout, which opens the PFIR window on a double click when `opensPfir`.
     QLineEdit* Readout(QWidget* in, const QString& name, bool opensPfir = false);
     void DebugOnly(QWidget* w) { debugOnly_.push_back(w); }
     // The panel shows these parts one under the other, edge to edge.
@@ -69,10 +60,5 @@ class MainPanel : public QWidget {
     std::vector<QWidget*> debugOnly_;
     std::vector<QLineEdit*> opensPfir_;
 };
-
-// Shows the list's item `index`, none when it is no item, without running its change handler.
-void SetIndexQuietly(QComboBox* list, int index);
-// "12345.678 кГц" for a frequency in hertz.
-QString Kilo(double hz);
 
 } // namespace gc::ui

@@ -2,15 +2,17 @@
 
 #include "ui/CoreText.h"
 #include "ui/PlotPanel.h"
-#include "workspace/Workspace.h"
 
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace gc::ui {
 
-MainPlotPanel::MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent)
-    : QWidget(parent), ws_(ws), dialogs_(dialogs) {
+MainPlotPanel::MainPlotPanel(std::function<MainPlotSource()> source, Dialogs& dialogs,
+                             QWidget* parent)
+    : QWidget(parent), source_(std::move(source)), dialogs_(dialogs) {
     PlotPanelSetup setup;
     setup.caption = CoreText(kMainPlotCaption);
     setup.kind = PlotKind::Main;
@@ -19,9 +21,10 @@ MainPlotPanel::MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent)
     setup.frequencyUnit = tr("кГц");
     plot_ = new PlotPanel(setup, dialogs_, this);
     plot_->makeView = [this](PlotState& state) {
-        const auto c = static_cast<size_t>(ws_.Channel());
-        return MainPlotView(responses_.channel, ws_.settings.SystemClock, ws_.settings.CicDec[c],
-                            ws_.settings.FirDec[c], state);
+        const MainPlotSource shown = source_();
+        const auto c = static_cast<size_t>(shown.channel);
+        return MainPlotView(responses_.channel, shown.settings.SystemClock,
+                            shown.settings.CicDec[c], shown.settings.FirDec[c], state);
     };
     plot_->gridChanged = [this] { RefreshMainPlot(); };
     auto* layout = new QVBoxLayout(this);
@@ -37,11 +40,11 @@ MainPlotPanel::MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent)
 }
 
 void MainPlotPanel::RefreshMainPlot() {
-    const int c = ws_.Channel();
+    const MainPlotSource shown = source_();
     const PlotState& state = plot_->State();
-    responses_ = ChannelResponse(ws_.settings, ws_.filters[static_cast<size_t>(c)], c, state.z,
-                                 state.points);
-    plot_->exportFolder = QString::fromStdString(ws_.workDir.string());
+    responses_ =
+        ChannelResponse(shown.settings, shown.filter, shown.channel, state.z, state.points);
+    plot_->exportFolder = shown.exportFolder;
     plot_->Redraw();
 }
 

@@ -2,25 +2,35 @@
 // stretch rows, cursor, readouts and labels.
 #pragma once
 
+#include "filters/ChannelFilter.h"
 #include "filters/ChannelResponse.h"
+#include "settings/DdcSettings.h"
 
+#include <QString>
 #include <QWidget>
 
-class QTimer;
+#include <functional>
 
-namespace gc {
-struct Workspace;
-}
+class QTimer;
 
 namespace gc::ui {
 
 class Dialogs;
 class PlotPanel;
 
+// What the plot shows, read each time it draws: the selected channel's settings and filter; its
+// exports start in the working folder.
+struct MainPlotSource {
+    const DdcSettings& settings;
+    int channel;
+    const ChannelFilter& filter;
+    QString exportFolder;
+};
+
 class MainPlotPanel : public QWidget {
     Q_OBJECT
   public:
-    MainPlotPanel(Workspace& ws, Dialogs& dialogs, QWidget* parent);
+    MainPlotPanel(std::function<MainPlotSource()> source, Dialogs& dialogs, QWidget* parent);
     // Recomputes the selected channel's response with the main stretch and draws it.
     void RefreshMainPlot();
     // The main window grew by `growth` beyond its default size: so does the plot.
@@ -35,7 +45,7 @@ class MainPlotPanel : public QWidget {
     const ChannelResponseCurves& Responses() const { return responses_; }
 
   private:
-    Workspace& ws_;
+    std::function<MainPlotSource()> source_;
     Dialogs& dialogs_;
     PlotPanel* plot_ = nullptr;
     QTimer* timer_ = nullptr;

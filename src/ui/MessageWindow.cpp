@@ -3,10 +3,8 @@
 #include "ui/Accessibility.h"
 #include "ui/CoreText.h"
 
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -76,21 +74,6 @@ QStringList MessageWindow::Lines() const {
     for (size_t i = 0; i < shown_; ++i)
         out << labels_[i]->text();
     return out;
-}
-
-void ShowForward(QWidget* window) {
-    if (!window->isVisible()) {
-        // The small windows stand in the middle of the desktop.
-        window->adjustSize();
-        if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-            QRect frame = window->frameGeometry();
-            frame.moveCenter(screen->availableGeometry().center());
-            window->move(frame.topLeft());
-        }
-    }
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 } // namespace gc::ui

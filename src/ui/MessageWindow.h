@@ -1,5 +1,5 @@
 // The base of the small fixed windows (TErrDecim, TErrMinDecim, TErrFileCoeff): lines of text as
-// labels, so the accessibility tree reads them. Also how the small windows are shown.
+// labels, so the accessibility tree reads them.
 #pragma once
 
 #include "base/Message.h"
@@ -37,8 +37,5 @@ class MessageWindow : public QDialog {
     size_t madeWith_ = 0; // the lines the window was made with
     size_t shown_ = 0;
 };
-
-// Shows a non-modal window, or brings it forward when it is already shown.
-void ShowForward(QWidget* window);
 
 } // namespace gc::ui

@@ -8,7 +8,12 @@
 // refreshed.
 #pragma once
 
+#include "workspace/Edit.h"
+
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 namespace gc {
 struct Workspace;
@@ -28,6 +33,9 @@ class ModelWindow : public QWidget {
     void Open();
     // Model into the controls.
     virtual void RefreshEdits() = 0;
+    // Who applies the window's edits of the settings: the main window, so that they join its
+    // undo history. Until one is set, a window applies them to the model itself.
+    void SetEditRunner(std::function<void(const Edit&)> runner) { editRunner_ = std::move(runner); }
 
   Q_SIGNALS:
     // The user's edit in this window wrote the model (a stored edit, a sync choice, a preset);
@@ -41,6 +49,7 @@ class ModelWindow : public QWidget {
 
     Workspace& ws_;
     Dialogs& dialogs_;
+    std::function<void(const Edit&)> editRunner_;
 
   private:
     bool open_ = false;

@@ -1,6 +1,7 @@
 // The NCO: tuning frequency (with its kilohertz panel), phase and the mixer's fixed gain.
 #pragma once
 
+#include "ui/ChannelView.h"
 #include "ui/MainPanel.h"
 
 namespace gc::ui {

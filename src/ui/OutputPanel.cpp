@@ -2,6 +2,7 @@
 
 #include "ui/CommitEdit.h"
 #include "ui/FieldText.h"
+#include "ui/ShowHelpers.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,6 +1,7 @@
 // The channel's output: its rate, the output gain and the overall gain of the channel.
 #pragma once
 
+#include "ui/ChannelView.h"
 #include "ui/MainPanel.h"
 
 namespace gc::ui {

@@ -4,7 +4,7 @@
 #include "plots/PlotModel.h"
 #include "ui/Accessibility.h"
 #include "ui/DesignDialog.h"
-#include "ui/LengthPanels.h"
+#include "ui/LengthAnalysisView.h"
 #include "ui/PlotPanel.h"
 #include "workspace/Workspace.h"
 
@@ -24,7 +24,7 @@ TPFIRForm::TPFIRForm(Workspace& ws, Dialogs& dialogs)
         return PfirPlotView(ws_.filters[c], length_, ws_.settings.SystemClock,
                             ws_.settings.CicDec[c], ws_.settings.FirDec[c], state);
     };
-    lengths_ = new LengthPanels(this);
+    lengths_ = new LengthAnalysisView(this);
     plot_->beforeDraw = [this] {
         const auto c = static_cast<size_t>(ws_.Channel());
         const DdcSettings& s = ws_.settings;

@@ -11,7 +11,7 @@ class QPushButton;
 
 namespace gc::ui {
 
-class LengthPanels;
+class LengthAnalysisView;
 class DesignDialog;
 
 class TPFIRForm : public ResponseWindow {
@@ -22,7 +22,7 @@ class TPFIRForm : public ResponseWindow {
     void RefreshEdits() override;
     void DrawPfirPlot(int length);
 
-    LengthPanels* Lengths() const { return lengths_; }
+    LengthAnalysisView* Lengths() const { return lengths_; }
     // "Расчёт…": the designer's dialog, made on its first opening.
     void OpenDesign();
     // The designer's dialog, or nullptr before it was first opened.
@@ -39,7 +39,7 @@ class TPFIRForm : public ResponseWindow {
     bool event(QEvent* event) override;
 
   private:
-    LengthPanels* lengths_ = nullptr;
+    LengthAnalysisView* lengths_ = nullptr;
     QPushButton* designButton_ = nullptr;
     DesignDialog* design_ = nullptr;
     int length_ = 0; // of the last drawing; the stretch buttons draw with it again

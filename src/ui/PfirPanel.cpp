@@ -4,6 +4,7 @@
 #include "ui/CommitEdit.h"
 #include "ui/FieldText.h"
 #include "ui/PanelColour.h"
+#include "ui/ShowHelpers.h"
 
 #include <QComboBox>
 #include <QGridLayout>

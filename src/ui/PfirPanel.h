@@ -3,6 +3,7 @@
 // the computation chose.
 #pragma once
 
+#include "ui/ChannelView.h"
 #include "ui/MainPanel.h"
 
 namespace gc::ui {

@@ -101,10 +101,10 @@ int PlotPanel::BuildCursorRow(int y) {
     const QString& caption = setup_.caption;
     AddButton(QStringLiteral("<"), QStringLiteral("<"), kLeft, y, 26);
     AddButton(QStringLiteral(">"), QStringLiteral(">"), kLeft + 28, y, 26);
-    frequencyReadout_ = MakePanel(this, caption + tr(": частота"));
+    frequencyReadout_ = MakeReadout(this, caption + tr(": частота"));
     frequencyReadout_->setGeometry(kLeft + 60, y, 84, kRowHeight);
     auto* frequencyUnit = MakeLabel(this, setup_.frequencyUnit, kLeft + 146, y + 5, 32);
-    levelReadout_ = MakePanel(this, caption + tr(": уровень"));
+    levelReadout_ = MakeReadout(this, caption + tr(": уровень"));
     levelReadout_->setGeometry(kLeft + 180, y, 64, kRowHeight);
     auto* levelUnit = MakeLabel(this, tr("дБ"), kLeft + 246, y + 5, 24);
     normalOnly_.push_back(frequencyUnit);
@@ -152,7 +152,7 @@ int PlotPanel::BuildStretchRows(int y) {
             });
             if (horizontal) normalOnly_.push_back(b);
         }
-        *row.panel = MakePanel(this, setup_.caption + QStringLiteral(": ") + row.letter);
+        *row.panel = MakeReadout(this, setup_.caption + QStringLiteral(": ") + row.letter);
         (*row.panel)->setGeometry(kLeft + 164, y, 60, kRowHeight);
         if (horizontal) normalOnly_.push_back(*row.panel);
     }

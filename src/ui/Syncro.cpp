@@ -99,8 +99,8 @@ void TSyncro::RefreshEdits() {
 }
 
 void TSyncro::RunEdit(const Edit& edit) {
-    if (runner_) {
-        runner_(edit);
+    if (editRunner_) {
+        editRunner_(edit);
         return;
     }
     ApplyEdit(ws_, edit);

@@ -11,7 +11,6 @@
 #include "workspace/Edit.h"
 
 #include <array>
-#include <functional>
 
 class QComboBox;
 class QPushButton;
@@ -25,16 +24,11 @@ class TSyncro final : public ModelWindow {
 
     // Every list shows its setting (none selected for a value outside its items).
     void RefreshEdits() override;
-    // Who applies the window's edits: the main window, so that they join its undo history.
-    // Until one is set, the window applies them to the model itself.
-    void SetEditRunner(std::function<void(const Edit&)> runner) { runner_ = std::move(runner); }
 
   private:
     void RunEdit(const Edit& edit);
     void Choose(int list, int channel, int index);
     void ApplyPreset(int32_t code);
-
-    std::function<void(const Edit&)> runner_;
 
     bool refreshing_ = false; // our own refresh moves the selections
     QComboBox* soB_ = nullptr;

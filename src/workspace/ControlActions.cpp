@@ -74,12 +74,6 @@ float CicGainOf(const Workspace& ws, int channel) {
     return CicShift(ws.store.cic_dec[static_cast<size_t>(channel & 3)]).residualGain;
 }
 
-void UpdateTotalDecimation(Workspace& ws, int channel) {
-    DdcSettings& s = ws.settings;
-    const auto c = static_cast<size_t>(channel & 3);
-    s.TotalDecimation[c] = static_cast<int32_t>(static_cast<int64_t>(s.CicDec[c]) * s.FirDec[c]);
-}
-
 float UpdateOutputRate(Workspace& ws, int channel) {
     DdcSettings& s = ws.settings;
     const auto c = static_cast<size_t>(channel & 3);
@@ -99,7 +93,7 @@ RefreshFigures RefreshChannelFigures(Workspace& ws, int channel) {
     const auto c = static_cast<size_t>(channel & 3);
     RefreshFigures f;
     f.cicGain = CicGainOf(ws, channel);                    // CIC gain
-    UpdateTotalDecimation(ws, channel);                    // total decimation
+    RecomputeTotal(ws.settings, channel);                  // total decimation
     f.outputRate = UpdateOutputRate(ws, channel);          // output rate
     f.overallGain = OverallGainOf(ws, channel, f.cicGain); // overall gain
     f.shiftRefused = !Recompute(ws);                       // register computation

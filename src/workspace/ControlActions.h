@@ -4,6 +4,7 @@
 #pragma once
 
 #include "workspace/ConfigurationActions.h"
+#include "workspace/RefreshFigures.h"
 #include "workspace/Workspace.h"
 
 #include <array>
@@ -44,23 +45,12 @@ bool ReadRegisterTableIntoSettings(Workspace& ws, const std::filesystem::path& p
 // computation left it: what the CIC gain panel shows. The computation itself sets cic_shift.
 float CicGainOf(const Workspace& ws, int channel);
 
-// The channel's TotalDecimation (CicDec x FirDec) and, from it, its OutputRate (the clock over
-// it, as a 32-bit real; 0 for a total of 0 from a damaged file rather than a division by zero).
-void UpdateTotalDecimation(Workspace& ws, int channel);
+// The channel's OutputRate from its TotalDecimation (RecomputeTotal): the clock over it, as a
+// 32-bit real; 0 for a total of 0 from a damaged file rather than a division by zero.
 float UpdateOutputRate(Workspace& ws, int channel);
 
 // The overall gain shown: CIC gain x 0.5 (mixer) x PFIR DC gain x output gain.
 double OverallGainOf(const Workspace& ws, int channel, float cicGain);
-
-// What a refresh of the main window computes for the channel it shows.
-struct RefreshFigures {
-    float cicGain = 0.0f;      // residual gain of the CIC shift
-    float outputRate = 0.0f;   // samples per second
-    double overallGain = 0.0;  // CIC x mixer x PFIR x output gain
-    bool shiftRefused = false; // the manual shift field holds no integer: nothing computed
-    uint16_t port = 0;         // mix_rcv_sel of the channel, as computed
-    uint16_t firShift = 0;     // fir_shift of the channel, as computed
-};
 
 // The computing part of the main window's refresh, in its order: the CIC gain from the last
 // computation's cic_dec, the channel's total decimation and output rate, the overall gain, then

@@ -288,9 +288,7 @@ Snapshot TakeSnapshot(const Workspace& ws) {
 }
 
 bool RestoreSnapshot(Workspace& ws, const Snapshot& snapshot) {
-    const bool refreshing = ws.settings.Refreshing;
     ws.settings = snapshot.settings;
-    ws.settings.Refreshing = refreshing;
     ws.filters = snapshot.filters;
     // The pseudo register and the channel records follow the files and settings restored.
     for (size_t c = 0; c < kChannels; ++c)

@@ -7,9 +7,9 @@
 // file the same file with that keyword's values at the integer and real extremes.
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
+#include "ui/Configurator.h"
 #include "ui/GForm.h"
 #include "ui/ModelWindow.h"
-#include "ui/Windows.h"
 #include "ui/support/ExpectedSettings.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"

@@ -3,8 +3,8 @@
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 #include "ui/AGC.h"
+#include "ui/Configurator.h"
 #include "ui/GForm.h"
-#include "ui/Windows.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
 
@@ -173,7 +173,7 @@ TEST_F(DebugColumnTest, Gc101ConversionRefusesAnUnreadableFileAndKeepsTheProgram
 
 TEST_F(DebugColumnTest, ARegisterEditorChangeLastsUntilTheNextMainWindowChange) {
     Click(QStringLiteral("AGC"));
-    ui::TAGC* agc = windows_->windows().agc;
+    ui::TAGC* agc = windows_->windows().Debug<ui::TAGC>();
     ASSERT_TRUE(agc->IsOpen());
     QLineEdit* edit = Find<QLineEdit>(agc, QStringLiteral("gain_lsb A"));
     const QString computed = edit->text();

@@ -2,9 +2,9 @@
 // from a script: the configuration "Записать" would write now against a file written earlier.
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
+#include "ui/Configurator.h"
 #include "ui/DiffWindow.h"
 #include "ui/GForm.h"
-#include "ui/Windows.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
 
@@ -66,7 +66,7 @@ class DiffWindowTest : public ::testing::Test {
         QCoreApplication::processEvents();
     }
     ui::TGForm& form() { return windows_->gform(); }
-    ui::TDiffWindow& window() { return *windows_->windows().diff; }
+    ui::DiffWindow& window() { return *windows_->windows().diff; }
     QString Path(const fs::path& p) { return QString::fromStdString(p.string()); }
     void Click(QWidget* root, const QString& name) { Find<QAbstractButton>(root, name)->click(); }
     // "Записать" into CONFIGS/<name>.lab, which writes <name>.prg beside it.

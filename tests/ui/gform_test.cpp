@@ -4,6 +4,7 @@
 #include "support/TestFiles.h"
 #include "ui/AGC.h"
 #include "ui/CicForm.h"
+#include "ui/Configurator.h"
 #include "ui/ErrDecim.h"
 #include "ui/ErrFileCoeff.h"
 #include "ui/ErrMinDecim.h"
@@ -13,7 +14,6 @@
 #include "ui/PfirForm.h"
 #include "ui/PlotArea.h"
 #include "ui/Syncro.h"
-#include "ui/Windows.h"
 #include "ui/support/UiTest.h"
 #include "workspace/ConfigurationActions.h"
 #include "workspace/Edits.h"
@@ -567,7 +567,8 @@ TEST_F(GFormTest, ClosingTheMainWindowHidesTheOthers) {
     Click(QStringLiteral("PFIR Фильтр: АЧХ"));
     Click(QStringLiteral("Справка"));
     const ui::Windows& w = windows_->windows();
-    const std::vector<QWidget*> others{w.agc, w.syncro, w.cic, w.pfir, w.info};
+    const std::vector<QWidget*> others{w.Debug<ui::TAGC>(), w.Debug<ui::TSyncro>(), w.cic, w.pfir,
+                                       w.info};
     for (QWidget* other : others)
         ASSERT_TRUE(other->isVisible()) << other->accessibleName().toStdString();
     form().close();

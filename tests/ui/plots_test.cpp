@@ -4,7 +4,7 @@
 #include "plots/PlotModel.h"
 #include "support/TestFiles.h"
 #include "ui/CicForm.h"
-#include "ui/LengthPanels.h"
+#include "ui/LengthAnalysisView.h"
 #include "ui/MainPlotPanel.h"
 #include "ui/PfirForm.h"
 #include "ui/PlotArea.h"
@@ -115,6 +115,14 @@ class PlotsTest : public ::testing::Test {
         ASSERT_FALSE(LoadChannel(ws_, c, p, p.string()));
     }
 
+    // What the main plot shows of the workspace, as the main window gives it.
+    std::function<MainPlotSource()> Shown() {
+        return [this] {
+            return MainPlotSource{ws_.settings, ws_.Channel(), ws_.Filter(),
+                                  QString::fromStdString(ws_.workDir.string())};
+        };
+    }
+
     gc::test::TempFolder folder_{"gc_plots"};
     Workspace ws_;
     gc::ui::test::ScriptedDialogs dialogs_;
@@ -122,7 +130,7 @@ class PlotsTest : public ::testing::Test {
 
 TEST_F(PlotsTest, MainPlotAtTheStretchLimits) {
     Load(0, SymmetricTaps(32));
-    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    MainPlotPanel panel(Shown(), dialogs_, nullptr);
     panel.RefreshMainPlot();
     PlotPanel* plot = panel.Plot();
     EXPECT_EQ(plot->TitleText(), "F/Fsinp");
@@ -172,7 +180,7 @@ TEST_F(PlotsTest, MainPlotAtTheStretchLimits) {
 // and each entry is the CIC of 4 times the file's taps at 25 MHz, unnormalised.
 TEST_F(PlotsTest, MainPlotStretchRecomputesTheResponse) {
     Load(0, SymmetricTaps(32));
-    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    MainPlotPanel panel(Shown(), dialogs_, nullptr);
     panel.RefreshMainPlot();
     Click(&panel, "АЧХ канала: z max");
     const auto& channel = panel.Responses().channel;
@@ -188,7 +196,7 @@ TEST_F(PlotsTest, MainPlotStretchRecomputesTheResponse) {
 
 TEST_F(PlotsTest, MainPlotCursor) {
     Load(0, SymmetricTaps(32));
-    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    MainPlotPanel panel(Shown(), dialogs_, nullptr);
     panel.RefreshMainPlot();
     PlotArea* area = Find<PlotArea>(&panel, "АЧХ канала");
     ASSERT_NE(area, nullptr);
@@ -252,7 +260,7 @@ TEST_F(PlotsTest, MainPlotCursor) {
 
 TEST_F(PlotsTest, MainPlotDeferredDrawAndNames) {
     Load(0, SymmetricTaps(32));
-    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    MainPlotPanel panel(Shown(), dialogs_, nullptr);
     EXPECT_TRUE(panel.DeferredDrawTimer()->isSingleShot());
     EXPECT_EQ(panel.DeferredDrawTimer()->interval(), 100);
     panel.StartDeferredDraw();
@@ -271,7 +279,7 @@ TEST_F(PlotsTest, MainPlotDeferredDrawAndNames) {
 TEST_F(PlotsTest, CsvAndPngExportsReadBack) {
     Load(1, SymmetricTaps(48));
     ws_.settings.CurrentChannel = 1;
-    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    MainPlotPanel panel(Shown(), dialogs_, nullptr);
     panel.RefreshMainPlot();
     Click(&panel, "АЧХ канала: z *2");
 
@@ -474,7 +482,7 @@ TEST_F(PlotsTest, PfirAllZeroFilterDrawsAFlatLine) {
     EXPECT_EQ(pfir.Plot()->LevelLabelText(0), "0");
 }
 
-TEST_F(PlotsTest, LengthPanels) {
+TEST_F(PlotsTest, LengthAnalysisView) {
     struct Case {
         const char* name;
         int32_t cicDec;
@@ -525,7 +533,7 @@ TEST_F(PlotsTest, LengthPanels) {
         Load(2, SymmetricTaps(c.taps));
         TPFIRForm pfir(ws_, dialogs_);
         pfir.Open();
-        LengthPanels* p = pfir.Lengths();
+        LengthAnalysisView* p = pfir.Lengths();
         EXPECT_EQ(p->CicDecText(), QString::number(c.cicDec));
         EXPECT_EQ(p->FirDecText(), "1");
         EXPECT_EQ(p->FilterKindText(), "симметричный фильтр");
@@ -609,7 +617,7 @@ TEST_F(PlotsTest, ResponseWindowsGrowTheirPlots) {
 
 TEST_F(PlotsTest, MainPlotGrowsWithTheWindowAndKeepsItsScales) {
     Load(0, SymmetricTaps(32));
-    MainPlotPanel panel(ws_, dialogs_, nullptr);
+    MainPlotPanel panel(Shown(), dialogs_, nullptr);
     panel.show();
     panel.RefreshMainPlot();
     PlotArea* area = Find<PlotArea>(&panel, "АЧХ канала");

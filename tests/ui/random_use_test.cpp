@@ -21,6 +21,7 @@
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 #include "ui/CicForm.h"
+#include "ui/Configurator.h"
 #include "ui/DebugPanel.h"
 #include "ui/ErrDecim.h"
 #include "ui/ErrMinDecim.h"
@@ -28,7 +29,6 @@
 #include "ui/ModelWindow.h"
 #include "ui/PfirForm.h"
 #include "ui/Syncro.h"
-#include "ui/Windows.h"
 #include "ui/support/ExpectedSettings.h"
 #include "ui/support/UiTest.h"
 #include "workspace/ConfigurationActions.h"
@@ -490,8 +490,8 @@ class Player {
     static fs::path ProgramOf(fs::path lab) { return lab.replace_extension(".prg"); }
 
     ui::ModelWindow* WindowOf(const std::string& button) {
-        for (std::size_t i = 0; i < ui::kWindowButtons.size(); ++i)
-            if (button == ui::kWindowButtons[i])
+        for (std::size_t i = 0; i < ui::kDebugWindows.size(); ++i)
+            if (button == ui::kDebugWindows[i].name)
                 return windows_->ModelWindowOf(static_cast<int>(i));
         return nullptr;
     }
@@ -534,7 +534,7 @@ class Player {
     }
 
     void OpenSyncro() {
-        if (!w().syncro->IsOpen() || !w().syncro->isVisible())
+        if (!w().Debug<ui::TSyncro>()->IsOpen() || !w().Debug<ui::TSyncro>()->isVisible())
             if (auto* b = Usable<QAbstractButton>(&form(), "Syncro")) {
                 b->click();
                 syncRefreshed_ = true;
@@ -611,7 +611,8 @@ class Player {
             break;
         case Kind::SyncChoose:
             OpenSyncro();
-            if (QComboBox* list = FindList(w().syncro, QString::fromStdString(a.name))) {
+            if (QComboBox* list =
+                    FindList(w().Debug<ui::TSyncro>(), QString::fromStdString(a.name))) {
                 if (a.arg == list->currentIndex()) break;
                 if (a.name == "soB_sync") {
                     e.SoBChosen(a.arg);
@@ -627,7 +628,7 @@ class Player {
             break;
         case Kind::SyncPreset:
             OpenSyncro();
-            if (auto* b = Usable<QAbstractButton>(w().syncro, a.name)) {
+            if (auto* b = Usable<QAbstractButton>(w().Debug<ui::TSyncro>(), a.name)) {
                 e.SyncPreset(a.name == "one_shot" ? 4 : 2);
                 b->click();
                 syncRefreshed_ = true;
@@ -777,9 +778,9 @@ class Player {
                 out += "\n    the file name panel shows '" + name->text().toStdString() +
                        "' for NameOfPFIR" + std::to_string(c) + " '" +
                        s.PfirFileName(static_cast<int>(c)) + "'";
-        if (syncShown && w().syncro->isVisible()) {
+        if (syncShown && w().Debug<ui::TSyncro>()->isVisible()) {
             const auto sync = [&](const QString& name, int v, int items) {
-                const QComboBox* l = ui::test::ListNamed(w().syncro, name);
+                const QComboBox* l = ui::test::ListNamed(w().Debug<ui::TSyncro>(), name);
                 const int shown = v >= 0 && v < items ? v : -1;
                 if (l != nullptr && l->currentIndex() != shown)
                     out += "\n    sync list \"" + name.toStdString() + "\" shows item " +

@@ -12,7 +12,7 @@
 #include "ui/ModelWindow.h"
 #include "ui/PfirForm.h"
 #include "ui/Tooltips.h"
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 #include "ui/support/UiTest.h"
 #include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"

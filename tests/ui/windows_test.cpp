@@ -4,10 +4,10 @@
 #include "settings/SettingsFile.h"
 #include "support/TestFiles.h"
 #include "ui/AGC.h"
+#include "ui/Configurator.h"
 #include "ui/DesignDialog.h"
 #include "ui/GForm.h"
 #include "ui/PfirForm.h"
-#include "ui/Windows.h"
 #include "ui/support/UiTest.h"
 #include "workspace/Workspace.h"
 
@@ -64,7 +64,7 @@ TEST_F(WindowsTest, AWindowIsMadeWhenFirstOpenedAndKept) {
     EXPECT_EQ(w().MadeCount(), 0);
 
     Click(form, "AGC");
-    ui::TAGC* agc = w().agc.IfMade();
+    ui::TAGC* agc = w().DebugIfMade<ui::TAGC>();
     ASSERT_NE(agc, nullptr);
     EXPECT_TRUE(agc->isVisible());
     EXPECT_EQ(w().MadeCount(), 1);
@@ -72,7 +72,7 @@ TEST_F(WindowsTest, AWindowIsMadeWhenFirstOpenedAndKept) {
     EXPECT_EQ(w().MadeCount(), 1);
     agc->hide();
     Click(form, "AGC");
-    EXPECT_EQ(w().agc.IfMade(), agc); // the same window again
+    EXPECT_EQ(w().DebugIfMade<ui::TAGC>(), agc); // the same window again
     EXPECT_TRUE(agc->isVisible());
 
     // The PFIR window comes without its designer's dialog; "Расчёт…" makes that.

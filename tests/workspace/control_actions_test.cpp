@@ -263,7 +263,7 @@ TEST_F(ControlActionsTest, CicGainTotalsAndOverallGain) {
     s.CicDec = {1024, 4, 0, 5};
     s.FirDec = {8, 2, 2, 3};
     for (int c = 0; c < kChannels; ++c)
-        UpdateTotalDecimation(ws_, c);
+        RecomputeTotal(s, c);
     EXPECT_EQ(s.TotalDecimation, (IntPerChannel{8192, 8, 0, 15}));
     EXPECT_EQ(UpdateOutputRate(ws_, 0), 12207.03125f); // 10^8 / 8192, exact
     EXPECT_EQ(UpdateOutputRate(ws_, 1), 12500000.0f);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "base/Message.h"
+#include "ui/DebugWindows.h"
 
 #include <QString>
 
@@ -23,23 +24,13 @@ namespace gc::ui {
 class Dialogs;
 class ModelWindow;
 class TGForm;
-class TSyncro;
 class TCIC5Form;
 class TPFIRForm;
 class TErrFileCoeff;
-class TAddrGen;
-class TCicAndMix;
-class TFirCont;
-class TOutputForm;
-class TAGC;
-class TGlobalReg;
-class TTransmit;
-class TTimerAndPM;
-class TPseudoReg;
 class TErrDecim;
 class TErrMinDecim;
 class TInfo;
-class TDiffWindow;
+class DiffWindow;
 
 // A secondary window made on first use and kept: null until something asks for it, then the
 // same window for good. Building all 17 windows at start cost more than the main window itself,
@@ -71,35 +62,46 @@ template <class T> class Lazy {
 
 struct Windows {
     TGForm* gform = nullptr; // made at start
-    Lazy<TSyncro> syncro;
+    // The register editors and the sync window, one for each row of kDebugWindows.
+    std::array<Lazy<ModelWindow>, kDebugWindowCount> debug;
     Lazy<TCIC5Form> cic;
     Lazy<TPFIRForm> pfir;
     Lazy<TErrFileCoeff> errFileCoeff;
-    Lazy<TAddrGen> addrGen;
-    Lazy<TCicAndMix> cicAndMix;
-    Lazy<TFirCont> firCont;
-    Lazy<TOutputForm> outputForm;
-    Lazy<TAGC> agc;
-    Lazy<TGlobalReg> globalReg;
-    Lazy<TTransmit> transmit;
-    Lazy<TTimerAndPM> timerAndPm;
-    Lazy<TPseudoReg> pseudoReg;
     Lazy<TErrDecim> errDecim;
     Lazy<TErrMinDecim> errMinDecim;
     Lazy<TInfo> info;
-    Lazy<TDiffWindow> diff;
+    Lazy<DiffWindow> diff;
 
+    // The debug window of class T (made now if it was not yet), or nullptr when no row makes T.
+    template <class T> T* Debug() const {
+        const Lazy<ModelWindow>* w = DebugOf(&MakeWindow<T>);
+        return w != nullptr ? static_cast<T*>(w->get()) : nullptr;
+    }
+    // The same, nullptr while it is not made.
+    template <class T> T* DebugIfMade() const {
+        const Lazy<ModelWindow>* w = DebugOf(&MakeWindow<T>);
+        return w != nullptr ? static_cast<T*>(w->IfMade()) : nullptr;
+    }
     // The register editors and the sync window in the order every recomputation refreshes them;
     // makes those not made yet.
-    std::array<ModelWindow*, 10> RefreshOrder() const;
+    std::array<ModelWindow*, kDebugWindowCount> RefreshOrder() const {
+        return InRefreshOrder(true);
+    }
     // The same order, with nullptr for a window not made yet.
-    std::array<ModelWindow*, 10> MadeInRefreshOrder() const;
+    std::array<ModelWindow*, kDebugWindowCount> MadeInRefreshOrder() const {
+        return InRefreshOrder(false);
+    }
     // How many of the secondary windows have been made.
     int MadeCount() const;
+
+  private:
+    const Lazy<ModelWindow>* DebugOf(MakeWindowFn make) const;
+    std::array<ModelWindow*, kDebugWindowCount> InRefreshOrder(bool make) const;
 };
 
 // The coordinator: owns the windows, opens them, and keeps the open ones following the model.
-// The main window runs the edits and tells it when to follow; no window drives another.
+// The main window runs the edits; the coordinator listens to it (its refresh after each
+// recomputation, its requests for windows) and no window drives another.
 class Configurator {
   public:
     Configurator(Workspace& ws, Dialogs& dialogs);
@@ -116,10 +118,10 @@ class Configurator {
     // The response windows follow the selected channel: a shown one draws now, a hidden one
     // draws when it is shown again.
     void FollowUpResponses();
-    // The window of a debug column button (its index in the button order), the response
-    // windows, the help window.
+    // The window of a debug column button (its row in kDebugWindows), the response windows, the
+    // help window.
     void OpenModelWindow(int index);
-    // The window of a debug column button, by its index in the button order (nullptr beyond).
+    // The window of a debug column button, by its row in kDebugWindows (nullptr beyond).
     ModelWindow* ModelWindowOf(int index) const;
     void OpenCicWindow();
     void OpenPfirWindow();
@@ -138,7 +140,8 @@ class Configurator {
   private:
     // Sets what each secondary window is made of and wired to when it is first asked for.
     void SetMakers(Workspace& ws);
-    template <class T> void MakeModelWindow(Lazy<T>& window, Workspace& ws);
+    // Follows the main window's refreshes and requests.
+    void ListenToMainWindow();
 
     Windows windows_;
     Dialogs& dialogs_;

@@ -1,6 +1,7 @@
-// The two panels beside the PFIR plot: which filter lengths the selected channel can run with
-// its decimations, and what becomes of the filter from its coefficient file. They show what the
-// length analysis computed; the PFIR window refreshes them before every drawing.
+// The length analysis beside the PFIR plot, one widget in two parts: which filter lengths the
+// selected channel can run with its decimations, and what becomes of the filter from its
+// coefficient file. It shows what the length analysis computed; the PFIR window refreshes it
+// before every drawing.
 #pragma once
 
 #include "filters/LengthAnalysis.h"
@@ -15,10 +16,10 @@ class QLineEdit;
 
 namespace gc::ui {
 
-class LengthPanels : public QWidget {
+class LengthAnalysisView : public QWidget {
     Q_OBJECT
   public:
-    explicit LengthPanels(QWidget* parent);
+    explicit LengthAnalysisView(QWidget* parent);
 
     void Show(const LengthTable& table, const LengthVerdict& verdict);
 

@@ -1,4 +1,4 @@
-#include "ui/LengthPanels.h"
+#include "ui/LengthAnalysisView.h"
 
 #include "ui/Accessibility.h"
 #include "ui/CoreText.h"
@@ -41,7 +41,7 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 
 } // namespace
 
-LengthPanels::LengthPanels(QWidget* parent) : QWidget(parent) {
+LengthAnalysisView::LengthAnalysisView(QWidget* parent) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
 
@@ -75,7 +75,7 @@ LengthPanels::LengthPanels(QWidget* parent) : QWidget(parent) {
     for (int k = 0; k < kLengthRows; ++k)
         for (int col = 0; col < 3; ++col) {
             QLineEdit* cell =
-                MakePanel(table, tr(names[static_cast<size_t>(col)]) + QString::number(k + 1));
+                MakeReadout(table, tr(names[static_cast<size_t>(col)]) + QString::number(k + 1));
             cell->setAlignment(Qt::AlignHCenter);
             cell->setFixedWidth(60);
             cells_[static_cast<size_t>(k)][static_cast<size_t>(col)] = cell;
@@ -125,7 +125,7 @@ LengthPanels::LengthPanels(QWidget* parent) : QWidget(parent) {
     outer->addStretch();
 }
 
-void LengthPanels::Show(const LengthTable& table, const LengthVerdict& verdict) {
+void LengthAnalysisView::Show(const LengthTable& table, const LengthVerdict& verdict) {
     cicDec_->setText(QString::fromStdString(table.cicDecText));
     firDec_->setText(QString::fromStdString(table.firDecText));
     for (size_t k = 0; k < cells_.size(); ++k)
@@ -143,22 +143,22 @@ void LengthPanels::Show(const LengthTable& table, const LengthVerdict& verdict) 
         sentence_[size_t(k)]->setText(sentence.value(k));
 }
 
-QString LengthPanels::CellText(int row, int column) const {
+QString LengthAnalysisView::CellText(int row, int column) const {
     return cells_.at(static_cast<size_t>(row)).at(static_cast<size_t>(column))->text();
 }
-QString LengthPanels::SentencePart(int k) const {
+QString LengthAnalysisView::SentencePart(int k) const {
     return sentence_.at(static_cast<size_t>(k))->text();
 }
-QString LengthPanels::CicDecText() const {
+QString LengthAnalysisView::CicDecText() const {
     return cicDec_->text();
 }
-QString LengthPanels::FirDecText() const {
+QString LengthAnalysisView::FirDecText() const {
     return firDec_->text();
 }
-QString LengthPanels::FilterKindText() const {
+QString LengthAnalysisView::FilterKindText() const {
     return filterKind_->text();
 }
-QString LengthPanels::LengthText() const {
+QString LengthAnalysisView::LengthText() const {
     return length_->text();
 }
 

@@ -1,44 +1,35 @@
-#include "ui/Windows.h"
+#include "ui/Configurator.h"
 
-#include "ui/AGC.h"
-#include "ui/AddrGen.h"
-#include "ui/CicAndMix.h"
 #include "ui/CicForm.h"
 #include "ui/Dialogs.h"
 #include "ui/DiffWindow.h"
 #include "ui/ErrDecim.h"
 #include "ui/ErrFileCoeff.h"
 #include "ui/ErrMinDecim.h"
-#include "ui/FirCont.h"
 #include "ui/GForm.h"
-#include "ui/GlobalReg.h"
 #include "ui/Info.h"
-#include "ui/MessageWindow.h"
-#include "ui/OutputForm.h"
+#include "ui/ModelWindow.h"
 #include "ui/PfirForm.h"
-#include "ui/PseudoReg.h"
-#include "ui/RegisterEditor.h"
-#include "ui/Syncro.h"
-#include "ui/TimerAndPM.h"
-#include "ui/Transmit.h"
+#include "ui/ShowForward.h"
 #include "workspace/ConfigurationActions.h"
 #include "workspace/Workspace.h"
 
 #include <QApplication>
 
-#include <type_traits>
-
 namespace gc::ui {
 
-std::array<ModelWindow*, 10> Windows::RefreshOrder() const {
-    return {globalReg,  addrGen, agc,      firCont,    cicAndMix,
-            outputForm, syncro,  transmit, timerAndPm, pseudoReg};
+std::array<ModelWindow*, kDebugWindowCount> Windows::InRefreshOrder(bool make) const {
+    std::array<ModelWindow*, kDebugWindowCount> order{};
+    const auto rows = DebugRefreshOrder();
+    for (std::size_t k = 0; k < rows.size(); ++k)
+        order[k] = make ? debug[rows[k]].get() : debug[rows[k]].IfMade();
+    return order;
 }
 
-std::array<ModelWindow*, 10> Windows::MadeInRefreshOrder() const {
-    return {globalReg.IfMade(),  addrGen.IfMade(),    agc.IfMade(),    firCont.IfMade(),
-            cicAndMix.IfMade(),  outputForm.IfMade(), syncro.IfMade(), transmit.IfMade(),
-            timerAndPm.IfMade(), pseudoReg.IfMade()};
+const Lazy<ModelWindow>* Windows::DebugOf(MakeWindowFn make) const {
+    for (std::size_t i = 0; i < kDebugWindows.size(); ++i)
+        if (kDebugWindows[i].make == make) return &debug[i];
+    return nullptr;
 }
 
 int Windows::MadeCount() const {
@@ -55,34 +46,22 @@ int Windows::MadeCount() const {
 Configurator::Configurator(Workspace& ws, Dialogs& dialogs) : dialogs_(dialogs) {
     // The makers first: the main window may ask for a window as soon as it stands.
     SetMakers(ws);
-    windows_.gform = new TGForm(ws, dialogs, *this);
-}
-
-template <class T> void Configurator::MakeModelWindow(Lazy<T>& window, Workspace& ws) {
-    window.SetMaker([this, &ws] {
-        auto* w = new T(ws, dialogs_);
-        // An edit in one window shows in the other open ones.
-        QObject::connect(w, &ModelWindow::ModelEdited, windows_.gform,
-                         [this] { RefreshOpenWindows(); });
-        // The sync window's choices are edits of the main window's, undone with its own.
-        if constexpr (std::is_same_v<T, TSyncro>)
-            w->SetEditRunner([this](const Edit& e) { windows_.gform->RunEdit(e); });
-        return w;
-    });
+    windows_.gform = new TGForm(ws, dialogs);
+    ListenToMainWindow();
 }
 
 void Configurator::SetMakers(Workspace& ws) {
     Windows& w = windows_;
-    MakeModelWindow(w.syncro, ws);
-    MakeModelWindow(w.addrGen, ws);
-    MakeModelWindow(w.cicAndMix, ws);
-    MakeModelWindow(w.firCont, ws);
-    MakeModelWindow(w.outputForm, ws);
-    MakeModelWindow(w.agc, ws);
-    MakeModelWindow(w.globalReg, ws);
-    MakeModelWindow(w.transmit, ws);
-    MakeModelWindow(w.timerAndPm, ws);
-    MakeModelWindow(w.pseudoReg, ws);
+    for (std::size_t i = 0; i < kDebugWindows.size(); ++i)
+        w.debug[i].SetMaker([this, &ws, make = kDebugWindows[i].make] {
+            ModelWindow* window = make(ws, dialogs_);
+            // An edit in one window shows in the other open ones.
+            QObject::connect(window, &ModelWindow::ModelEdited, windows_.gform,
+                             [this] { RefreshOpenWindows(); });
+            // Edits of the settings are the main window's, undone with its own.
+            window->SetEditRunner([this](const Edit& e) { windows_.gform->RunEdit(e); });
+            return window;
+        });
     w.cic.SetMaker([this, &ws] { return new TCIC5Form(ws, dialogs_); });
     w.pfir.SetMaker([this, &ws] {
         auto* pfir = new TPFIRForm(ws, dialogs_);
@@ -99,7 +78,24 @@ void Configurator::SetMakers(Workspace& ws) {
     w.errDecim.SetMaker([] { return new TErrDecim(); });
     w.errMinDecim.SetMaker([] { return new TErrMinDecim(); });
     w.info.SetMaker([] { return new TInfo(); });
-    w.diff.SetMaker([this, &ws] { return new TDiffWindow(ws, dialogs_); });
+    w.diff.SetMaker([this, &ws] { return new DiffWindow(ws, dialogs_); });
+}
+
+void Configurator::ListenToMainWindow() {
+    TGForm* g = windows_.gform;
+    QObject::connect(g, &TGForm::Refreshed, g, [this] { RefreshOpenWindows(); });
+    QObject::connect(g, &TGForm::ResponsesFollow, g, [this] { FollowUpResponses(); });
+    QObject::connect(g, &TGForm::InfoAsked, g, [this] { ShowInfo(); });
+    QObject::connect(g, &TGForm::CicWindowAsked, g, [this] { OpenCicWindow(); });
+    QObject::connect(g, &TGForm::PfirWindowAsked, g, [this] { OpenPfirWindow(); });
+    QObject::connect(g, &TGForm::DebugWindowAsked, g, [this](int i) { OpenModelWindow(i); });
+    QObject::connect(g, &TGForm::ComparisonAsked, g,
+                     [this](const QString& path) { OpenDiffWindow(path); });
+    QObject::connect(g, &TGForm::CoefficientErrorsFound, g,
+                     [this](const std::vector<Message>& e) { ShowCoefficientErrors(e); });
+    QObject::connect(g, &TGForm::SaveRefused, g,
+                     [this](const Message& refusal) { ShowSaveRefusal(refusal); });
+    QObject::connect(g, &TGForm::Closing, g, [this] { HideAll(); });
 }
 
 Configurator::~Configurator() {
@@ -109,19 +105,11 @@ Configurator::~Configurator() {
     delete w.info.IfMade();
     delete w.errMinDecim.IfMade();
     delete w.errDecim.IfMade();
-    delete w.pseudoReg.IfMade();
-    delete w.timerAndPm.IfMade();
-    delete w.transmit.IfMade();
-    delete w.globalReg.IfMade();
-    delete w.agc.IfMade();
-    delete w.outputForm.IfMade();
-    delete w.firCont.IfMade();
-    delete w.cicAndMix.IfMade();
-    delete w.addrGen.IfMade();
+    for (auto it = w.debug.rbegin(); it != w.debug.rend(); ++it)
+        delete it->IfMade();
     delete w.errFileCoeff.IfMade();
     delete w.pfir.IfMade();
     delete w.cic.IfMade();
-    delete w.syncro.IfMade();
     delete w.gform;
 }
 
@@ -133,40 +121,16 @@ void Configurator::RefreshOpenWindows() {
 void Configurator::FollowUpResponses() {
     // Showing a response window draws it, so a hidden one (or one not made yet) is left until
     // then.
-    if (TCIC5Form* cic = windows_.cic.IfMade(); cic != nullptr && cic->IsOpen() && cic->isVisible())
-        cic->DrawCicPlot();
-    if (TPFIRForm* pfir = windows_.pfir.IfMade();
-        pfir != nullptr && pfir->IsOpen() && pfir->isVisible())
-        pfir->RefreshEdits();
+    for (ModelWindow* response :
+         std::initializer_list<ModelWindow*>{windows_.cic.IfMade(), windows_.pfir.IfMade()})
+        if (response != nullptr && response->IsOpen() && response->isVisible())
+            response->RefreshEdits();
 }
 
 ModelWindow* Configurator::ModelWindowOf(int index) const {
     // Only the window asked for is made.
-    const Windows& w = windows_;
-    switch (index) {
-    case 0:
-        return w.globalReg;
-    case 1:
-        return w.addrGen;
-    case 2:
-        return w.agc;
-    case 3:
-        return w.firCont;
-    case 4:
-        return w.cicAndMix;
-    case 5:
-        return w.outputForm;
-    case 6:
-        return w.transmit;
-    case 7:
-        return w.timerAndPm;
-    case 8:
-        return w.pseudoReg;
-    case 9:
-        return w.syncro;
-    default:
-        return nullptr;
-    }
+    if (index < 0 || index >= static_cast<int>(kDebugWindowCount)) return nullptr;
+    return windows_.debug[static_cast<std::size_t>(index)];
 }
 
 void Configurator::OpenModelWindow(int index) {
@@ -218,8 +182,8 @@ void Configurator::ShowSaveRefusal(const Message& refusal) {
 void Configurator::HideAll() {
     // Only the windows made so far can be up; hiding makes none.
     const Windows& w = windows_;
-    for (ModelWindow* m : w.MadeInRefreshOrder())
-        if (m != nullptr) m->hide();
+    for (const Lazy<ModelWindow>& m : w.debug)
+        if (m.IfMade() != nullptr) m.IfMade()->hide();
     for (QWidget* other :
          std::initializer_list<QWidget*>{w.cic.IfMade(), w.pfir.IfMade(), w.errDecim.IfMade(),
                                          w.errMinDecim.IfMade(), w.info.IfMade(), w.diff.IfMade()})
