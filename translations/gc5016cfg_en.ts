@@ -950,6 +950,14 @@
         <source>Файл программы</source>
         <translation>Program file</translation>
     </message>
+    <message>
+        <source>Comp: нет таблицы %1 (её пишет cmd5016: &quot;WriteCmdFile&quot; или &quot;Write *.prg&quot;); сравнение не выполнено</source>
+        <translation>Comp: no table %1 (cmd5016 writes it: &quot;WriteCmdFile&quot; or &quot;Write *.prg&quot;); nothing compared</translation>
+    </message>
+    <message>
+        <source>Comp: различий %1, отчёт в %2</source>
+        <translation>Comp: %1 differences, report in %2</translation>
+    </message>
 </context>
 <context>
     <name>gc::ui::DebugPanel</name>
@@ -988,6 +996,10 @@
     <message>
         <source>Сравнить…</source>
         <translation>Compare…</translation>
+    </message>
+    <message>
+        <source>нет таблицы</source>
+        <translation>no table</translation>
     </message>
 </context>
 <context>
@@ -1481,6 +1493,26 @@
         <source>Повторить: %1</source>
         <translation>Redo: %1</translation>
     </message>
+    <message>
+        <source>Отменено: %1</source>
+        <translation>Undone: %1</translation>
+    </message>
+    <message>
+        <source>Повторено: %1</source>
+        <translation>Redone: %1</translation>
+    </message>
+    <message>
+        <source>Изменено: %1</source>
+        <translation>Changed: %1</translation>
+    </message>
+    <message>
+        <source>; децимация CIC изменена: %1</source>
+        <translation>; CIC decimation moved: %1</translation>
+    </message>
+    <message>
+        <source>; в файл настроек попадёт после «Записать»</source>
+        <translation>; the settings file gets it with &quot;Write&quot;</translation>
+    </message>
 </context>
 <context>
     <name>gc::ui::HelpWindow</name>
@@ -1766,6 +1798,30 @@
     <message>
         <source>план канала</source>
         <translation>channel plan</translation>
+    </message>
+    <message>
+        <source>CONFIGS/std.lab не найден или не читается: начато с настроек по умолчанию, при закрытии они запишутся в CONFIGS/std.lab</source>
+        <translation>CONFIGS/std.lab is missing or unreadable: started on the default settings, which closing the window writes to CONFIGS/std.lab</translation>
+    </message>
+    <message>
+        <source>Считан %1</source>
+        <translation>Read %1</translation>
+    </message>
+    <message>
+        <source>%1 не читается: настройки не изменены</source>
+        <translation>%1 cannot be read: the settings are unchanged</translation>
+    </message>
+    <message>
+        <source>Записаны %1 и %2</source>
+        <translation>Wrote %1 and %2</translation>
+    </message>
+    <message>
+        <source>Запись не удалась: %1</source>
+        <translation>Nothing written: %1</translation>
+    </message>
+    <message>
+        <source>План применён к каналу %1; файлы настроек и программы не записаны до «Записать»</source>
+        <translation>Plan applied to channel %1; the settings and program files are not written until &quot;Write&quot;</translation>
     </message>
 </context>
 <context>

@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EditRunner.h"
 #include "ui/NotWritten.h"
+#include "ui/StatusLine.h"
 #include "workspace/ControlActions.h"
 #include "workspace/ToolRun.h"
 #include "workspace/Workspace.h"
@@ -26,7 +27,7 @@ QString Text(const std::string& s) {
 } // namespace
 
 DebugActions::DebugActions(Workspace& ws, Dialogs& dialogs, EditRunner& edits, DebugPanel* column,
-                           QLineEdit* status, QWidget* window)
+                           StatusLine& status, QWidget* window)
     : QObject(window), ws_(ws), dialogs_(dialogs), edits_(edits), column_(column), status_(status),
       window_(window) {}
 
@@ -57,12 +58,28 @@ void DebugActions::Run(DebugAction action) {
         ReadBeRam(ws_.workDir, ws_.gc101, ws_.beRam);
         break;
     case DebugAction::Compare:
-        column_->ShowComparisonCount(CompareWithToolTable(ws_).report.count);
+        Compare();
         break;
     case DebugAction::CompareFile:
         CompareWithFile();
         break;
     }
+}
+
+void DebugActions::Compare() {
+    // Asked for by hand, a comparison needs the tool's table: without one it compares nothing.
+    const ToolComparisonResult r = CompareWithToolTable(ws_, false);
+    if (!r.tableRead) {
+        column_->ShowComparisonCount(-1);
+        status_.Report(tr("Comp: нет таблицы %1 (её пишет cmd5016: \"WriteCmdFile\" или "
+                          "\"Write *.prg\"); сравнение не выполнено")
+                           .arg(Text((ws_.FiltersDir() / kToolTableName).string())));
+        return;
+    }
+    column_->ShowComparisonCount(r.report.count);
+    status_.Report(tr("Comp: различий %1, отчёт в %2")
+                       .arg(r.report.count)
+                       .arg(Text(r.reportPath.string())));
 }
 
 void DebugActions::CompareWithFile() {
@@ -94,14 +111,13 @@ void DebugActions::ReadTable() {
 
 void DebugActions::RunWithTool(const std::function<void()>& work) {
     // The tool runs to its end while the window waits; it says so rather than look hung.
-    status_->setText(
+    status_.Busy(
         tr("Выполняется cmd5016.exe workcmd в %1 …").arg(Text(ToolFolder(ws_.workDir).string())));
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    status_->repaint();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     work();
     QApplication::restoreOverrideCursor();
-    status_->clear();
+    status_.Done();
 }
 
 void DebugActions::WritePrg() {

@@ -20,6 +20,7 @@ namespace gc::ui {
 class DebugPanel;
 class Dialogs;
 class EditRunner;
+class StatusLine;
 enum class DebugAction;
 
 class DebugActions : public QObject {
@@ -27,7 +28,7 @@ class DebugActions : public QObject {
   public:
     // `window` parents the dialogs; `status` is the line that says what the window waits for.
     DebugActions(Workspace& ws, Dialogs& dialogs, EditRunner& edits, DebugPanel* column,
-                 QLineEdit* status, QWidget* window);
+                 StatusLine& status, QWidget* window);
 
     void Run(DebugAction action);
 
@@ -39,6 +40,7 @@ class DebugActions : public QObject {
 
   private:
     void RunWithTool(const std::function<void()>& work);
+    void Compare();
     void CompareWithFile();
     void WriteTable();
     void ReadTable();
@@ -51,7 +53,7 @@ class DebugActions : public QObject {
     Dialogs& dialogs_;
     EditRunner& edits_;
     DebugPanel* column_;
-    QLineEdit* status_;
+    StatusLine& status_;
     QWidget* window_;
 };
 

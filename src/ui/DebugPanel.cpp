@@ -165,7 +165,13 @@ void DebugPanel::ShowPrgCounts(int order, int sequencing) {
 }
 
 void DebugPanel::ShowComparisonCount(int count) {
-    ShowCount(comparison_, count);
+    if (count >= 0) {
+        ShowCount(comparison_, count);
+        return;
+    }
+    // Nothing compared: no count, and no colour that would read as one.
+    comparison_->setText(tr("нет таблицы"));
+    SetPanelColour(comparison_, QApplication::palette().color(QPalette::Window));
 }
 
 } // namespace gc::ui

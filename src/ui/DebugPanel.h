@@ -36,6 +36,7 @@ class DebugPanel final : public MainPanel {
     void ShowSums(const std::array<QString, 4>& sums);
     // Count panels: red when not 0.
     void ShowPrgCounts(int order, int sequencing);
+    // A negative count: nothing was compared (no table to compare with).
     void ShowComparisonCount(int count);
 
   Q_SIGNALS:

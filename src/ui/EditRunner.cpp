@@ -140,10 +140,16 @@ void EditRunner::AddUndoButtons(QLayout* row) {
         row->addWidget(b);
     }
     connect(undo, &QAction::triggered, this, [this] {
-        if (!inChain_) stack_->undo();
+        if (inChain_ || !stack_->canUndo()) return;
+        const QString what = stack_->undoText();
+        stack_->undo();
+        Q_EMIT Reported(tr("Отменено: %1").arg(what));
     });
     connect(redo, &QAction::triggered, this, [this] {
-        if (!inChain_) stack_->redo();
+        if (inChain_ || !stack_->canRedo()) return;
+        const QString what = stack_->redoText();
+        stack_->redo();
+        Q_EMIT Reported(tr("Повторено: %1").arg(what));
     });
     connect(stack_, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
     connect(stack_, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
@@ -202,6 +208,27 @@ void EditRunner::Chain(const Edit& edit) {
     }
     showing_.outcome(outcome);
     Record(before, EditName(edit.key));
+    ReportEdit(edit.key, before.settings);
+}
+
+void EditRunner::ReportEdit(EditKey key, const DdcSettings& before) {
+    if (!SettingsDiffer(before, ws_.settings)) return;
+    QString sentence = tr("Изменено: %1").arg(EditName(key));
+    // A mode change moves the CIC decimations to what the new mode runs: say which.
+    QStringList moved;
+    for (int c = 0; c < kChannels; ++c) {
+        const auto i = static_cast<size_t>(c);
+        if (key != EditKey::CicStep && key != EditKey::Cic && before.CicDec[i] != ws_.settings.CicDec[i])
+            moved << QStringLiteral("%1 %2 → %3")
+                         .arg(QChar(u'A' + c))
+                         .arg(before.CicDec[i])
+                         .arg(ws_.settings.CicDec[i]);
+    }
+    if (!moved.isEmpty())
+        sentence += tr("; децимация CIC изменена: %1").arg(moved.join(QStringLiteral(", ")));
+    if (key == EditKey::File)
+        sentence += tr("; в файл настроек попадёт после «Записать»");
+    Q_EMIT Reported(sentence);
 }
 
 void EditRunner::Record(const Snapshot& before, const QString& what) {

@@ -55,7 +55,13 @@ class EditRunner : public QObject {
 
     QUndoStack* stack() const { return stack_; }
 
+  Q_SIGNALS:
+    // A sentence on what an edit, an undo or a redo did, for the window's status line.
+    void Reported(const QString& sentence);
+
   private:
+    // The status line's sentence for an edit that changed the settings.
+    void ReportEdit(EditKey key, const DdcSettings& before);
     // The edits of the fields whose text the user changed, in commit order; false after the
     // error box at the first text that is no number.
     bool PendingEdits(std::vector<Edit>& out);

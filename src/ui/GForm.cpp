@@ -16,6 +16,7 @@
 #include "ui/NotWritten.h"
 #include "ui/OutputPanel.h"
 #include "ui/PfirPanel.h"
+#include "ui/StatusLine.h"
 #include "workspace/ControlActions.h"
 #include "workspace/PlanActions.h"
 #include "workspace/Workspace.h"
@@ -64,13 +65,15 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs) : QWidget(nullptr), ws_(ws), dia
     outer->addLayout(BuildTopRow());
     outer->addLayout(BuildBody());
     outer->addStretch(1);
-    status_ = MakeReadout(this, tr("Состояние"));
-    outer->addWidget(status_);
+    QLineEdit* statusReadout = MakeReadout(this, tr("Состояние"));
+    outer->addWidget(statusReadout);
+    status_ = new StatusLine(statusReadout);
+    connect(edits_, &EditRunner::Reported, status_, &StatusLine::Report);
     // The window opens at its designed size and may grow from there; the plot takes the growth.
     outer->setSizeConstraint(QLayout::SetNoConstraint);
     resize(kDebugWidth, sizeHint().height());
     setMinimumSize(size());
-    debugActions_ = new DebugActions(ws_, dialogs_, *edits_, debug_, status_, this);
+    debugActions_ = new DebugActions(ws_, dialogs_, *edits_, debug_, *status_, this);
     ConnectPanels();
 }
 
@@ -345,6 +348,9 @@ void TGForm::FormShow() {
     pfir_->ShowManualShift(ws_.settings.shiftFir);
     manualShiftText_ = QString::number(ws_.settings.shiftFir);
     ShowShiftError(r.shiftRefused);
+    if (!r.settingsRead)
+        status_->Report(tr("CONFIGS/std.lab не найден или не читается: начато с настроек по "
+                           "умолчанию, при закрытии они запишутся в CONFIGS/std.lab"));
 }
 
 void TGForm::FormClose() {
@@ -369,6 +375,8 @@ void TGForm::ReadSettings() {
     RefreshMainWindow();
     plot_->StartDeferredDraw();
     edits_->Record(before, tr("считывание %1").arg(Text(ws_.settings.SettingsFileName)));
+    status_->Report(r.settingsRead ? tr("Считан %1").arg(path)
+                                   : tr("%1 не читается: настройки не изменены").arg(path));
 }
 
 void TGForm::WriteSettings() {
@@ -391,6 +399,10 @@ void TGForm::WriteSettings() {
     if (!r.programWritten)
         failures << NotWritten(tr("Файл программы"), r.programPath, r.programError);
     if (!failures.isEmpty()) dialogs_.Error(this, failures.join(QLatin1Char('\n')));
+    if (r.settingsWritten && r.programWritten)
+        status_->Report(tr("Записаны %1 и %2").arg(path, Text(r.programPath.string())));
+    else
+        status_->Report(tr("Запись не удалась: %1").arg(failures.join(QStringLiteral("; "))));
     RefreshMainWindow();
 }
 
@@ -425,6 +437,10 @@ void TGForm::ApplyChannelPlan(int channel, const ChannelPlan& plan) {
     RefreshMainWindow();
     FollowUpResponse();
     edits_->Record(before, tr("план канала"));
+    if (!r.save.refusal && !r.error && (r.tapsName.empty() || r.tapsWritten))
+        status_->Report(tr("План применён к каналу %1; файлы настроек и программы не записаны "
+                           "до «Записать»")
+                            .arg(QChar(u'A' + channel)));
 }
 
 } // namespace gc::ui

@@ -37,6 +37,7 @@ class DebugActions;
 class DebugPanel;
 class Dialogs;
 class EditRunner;
+class StatusLine;
 class MainPlotPanel;
 class NcoPanel;
 class OutputPanel;
@@ -135,7 +136,7 @@ class TGForm : public QWidget {
     OutputPanel* output_ = nullptr;
     MainPlotPanel* plot_ = nullptr;
     DebugPanel* debug_ = nullptr;
-    QLineEdit* status_ = nullptr; // what the window is waiting for
+    StatusLine* status_ = nullptr; // what the last action did, or what the window waits for
 };
 
 } // namespace gc::ui

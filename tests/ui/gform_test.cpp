@@ -298,6 +298,38 @@ TEST_F(GFormTest, AConversionFailureStopsTheCommitAtThatField) {
     EXPECT_EQ(dialogs_.errors.back(), QStringLiteral("'x' is not a valid floating point value"));
 }
 
+TEST_F(GFormTest, TheStatusLineSaysWhatEachActionDid) {
+    Start(); // no CONFIGS/std.lab
+    const auto status = [this] { return Text(QStringLiteral("Состояние")); };
+    EXPECT_TRUE(status().startsWith(QStringLiteral("CONFIGS/std.lab не найден"))) << status().toStdString();
+
+    Type(QStringLiteral("CIC Фильтр: Децимация"), QStringLiteral("8"));
+    Click(QStringLiteral("Применить ко всем"));
+    // Split IQ takes its own stored CIC decimations: the mode change says which it moved.
+    ChooseMode(ModeSplitIQ);
+    EXPECT_EQ(status(), QStringLiteral("Изменено: режим; децимация CIC изменена: A 8 → 2, B 8 → "
+                                       "2, C 8 → 2, D 8 → 2"));
+    Click(QStringLiteral("Отменить"));
+    EXPECT_EQ(status(), QStringLiteral("Отменено: режим"));
+    Click(QStringLiteral("Повторить"));
+    EXPECT_EQ(status(), QStringLiteral("Повторено: режим"));
+    Click(QStringLiteral("Отменить"));
+
+    const fs::path lab = dir_ / "CONFIGS" / "x.lab";
+    dialogs_.answers.push_back(QString::fromStdString(lab.string()));
+    Click(QStringLiteral("Записать"));
+    EXPECT_EQ(status(), QStringLiteral("Записаны %1 и %2")
+                            .arg(QString::fromStdString(lab.string()),
+                                 QString::fromStdString((dir_ / "CONFIGS" / "x.prg").string())));
+    dialogs_.answers.push_back(QString::fromStdString(lab.string()));
+    Click(QStringLiteral("Считать"));
+    EXPECT_EQ(status(), QStringLiteral("Считан %1").arg(QString::fromStdString(lab.string())));
+    // The tooltip keeps the history, newest last.
+    const QString history = Control<QLineEdit>(QStringLiteral("Состояние"))->toolTip();
+    EXPECT_LT(history.indexOf(QStringLiteral("Записаны")), history.indexOf(QStringLiteral("Считан")));
+    EXPECT_TRUE(history.contains(QStringLiteral("CONFIGS/std.lab не найден")));
+}
+
 TEST_F(GFormTest, WriteRefusesDecimationsAndWritesBothFilesBesideEachOther) {
     WriteStdLab();
     Start();
