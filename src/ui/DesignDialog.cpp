@@ -4,6 +4,7 @@
 #include "ui/Accessibility.h"
 #include "ui/DesignPlot.h"
 #include "ui/DesignWork.h"
+#include "ui/WrappedReadout.h"
 #include "ui/Dialogs.h"
 #include "ui/FieldText.h"
 #include "ui/PanelColour.h"
@@ -130,7 +131,7 @@ QWidget* DesignDialog::BuildResult() {
     ripplePanel_ = panel(tr("Расчёт: неравномерность в полосе, дБ"));
     attenPanel_ = panel(tr("Расчёт: подавление, дБ (достигнуто)"));
     colourPanel_ = panel(tr("Расчёт: цвет"));
-    messagePanel_ = MakeReadout(this, tr("Расчёт: сообщение"));
+    messagePanel_ = new WrappedReadout(this, tr("Расчёт: сообщение"));
     {
         QPalette p = messagePanel_->palette();
         p.setColor(QPalette::Text, Qt::red);
@@ -285,7 +286,6 @@ void DesignDialog::ShowResult() {
     SetPanelColour(colourPanel_, designed ? FitQColor(r.colour)
                                           : QApplication::palette().color(QPalette::Window));
     messagePanel_->setText(QString::fromStdString(r.message));
-    messagePanel_->setCursorPosition(0);
     EnableActions();
     Redraw();
 }

@@ -49,6 +49,7 @@ namespace gc::ui {
 
 class Dialogs;
 class DesignPlot;
+class WrappedReadout;
 
 class DesignDialog : public QDialog {
     Q_OBJECT
@@ -167,7 +168,7 @@ class DesignDialog : public QDialog {
     QLineEdit* ripplePanel_ = nullptr;
     QLineEdit* attenPanel_ = nullptr;
     QLineEdit* colourPanel_ = nullptr;
-    QLineEdit* messagePanel_ = nullptr;
+    WrappedReadout* messagePanel_ = nullptr;
     DesignPlot* plot_ = nullptr;
     QSize fitted_; // the size Fit() gave: the dialog's least
     QSize growth_; // how much the engineer grew it beyond that
@@ -184,7 +185,7 @@ class DesignDialog : public QDialog {
     QPushButton* planButton_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     QTableWidget* planTable_ = nullptr;
-    QLineEdit* planMessagePanel_ = nullptr;
+    WrappedReadout* planMessagePanel_ = nullptr;
     DesignPlot* planPlot_ = nullptr;
 
     Pending pending_ = Pending::None;

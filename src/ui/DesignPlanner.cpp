@@ -4,6 +4,7 @@
 #include "ui/Accessibility.h"
 #include "ui/DesignPlot.h"
 #include "ui/DesignWork.h"
+#include "ui/WrappedReadout.h"
 #include "ui/FieldText.h"
 #include "workspace/Workspace.h"
 
@@ -68,7 +69,7 @@ void DesignDialog::BuildPlanner() {
     planTable_->verticalHeader()->hide();
     planTable_->horizontalHeader()->setStretchLastSection(true);
     planTable_->setMinimumHeight(kPlanTableMinHeight);
-    planMessagePanel_ = MakeReadout(planGroup_, tr("Подбор: сообщение"));
+    planMessagePanel_ = new WrappedReadout(planGroup_, tr("Подбор: сообщение"));
 
     auto* planRow = new QHBoxLayout();
     planRow->addWidget(rateKindList_);
@@ -249,7 +250,6 @@ void DesignDialog::ShowPlans() {
                       .arg(plans_.plans.size())
                       .arg(meeting);
     planMessagePanel_->setText(message);
-    planMessagePanel_->setCursorPosition(0);
     if (planTable_->rowCount() > 0) planTable_->setCurrentCell(0, 0);
     PlanHighlighted();
 }

@@ -12,6 +12,7 @@
 #include "support/TestFiles.h"
 #include "ui/Configurator.h"
 #include "ui/DesignDialog.h"
+#include "ui/WrappedReadout.h"
 #include "ui/DesignPlot.h"
 #include "ui/GForm.h"
 #include "ui/PfirForm.h"
@@ -81,7 +82,11 @@ class DesignDialogTest : public ::testing::Test {
     template <class T = QLineEdit> T* Control(const QString& name, QWidget* root = nullptr) {
         return Find<T>(root != nullptr ? root : &Dialog(), name);
     }
-    QString Text(const char* name) { return Control(N(name))->text(); }
+    // A readout's or field's text; the messages are wrapping readouts.
+    QString Text(const char* name) {
+        if (auto* wrapped = Named<ui::WrappedReadout>(&Dialog(), N(name))) return wrapped->text();
+        return Control(N(name))->text();
+    }
     void Type(const char* name, const QString& text) { Control(N(name))->setText(text); }
     void Click(QWidget* root, const QString& name) {
         Control<QAbstractButton>(name, root)->click();
@@ -420,7 +425,7 @@ TEST_F(DesignDialogTest, CancelAndEscapeDropTheWorkAndKeepWhatWasShown) {
     QTest::keyClick(&Dialog(), Qt::Key_Escape);
     WaitWorkersDone();
     EXPECT_EQ(Table()->rowCount(), 0);
-    EXPECT_EQ(Control(N("Подбор: сообщение"))->text(), QString());
+    EXPECT_EQ(Text("Подбор: сообщение"), QString());
 
     QTest::keyClick(&Dialog(), Qt::Key_Escape);
     EXPECT_FALSE(Dialog().isVisible());
@@ -452,7 +457,7 @@ TEST_F(DesignDialogTest, ListsThePlansBestFirstAndPreviewsTheFoldingBands) {
     int meeting = 0;
     for (int row = 0; row < Table()->rowCount(); ++row)
         meeting += Cell(row, 7) == N("выполняет");
-    EXPECT_EQ(Control(N("Подбор: сообщение"))->text(),
+    EXPECT_EQ(Text("Подбор: сообщение"),
               N("N = 8, канал A: планов 10, выполняют требования %1").arg(meeting));
     // The best plan meets: at least the 80 dB asked for, with a length its row shows.
     EXPECT_EQ(Cell(0, 7), N("выполняет"));
@@ -511,7 +516,7 @@ TEST_F(DesignDialogTest, ListsThePlansBestFirstAndPreviewsTheFoldingBands) {
     FindPlans();
     EXPECT_EQ(Table()->rowCount(), 0);
     EXPECT_FALSE(ApplyEnabled());
-    EXPECT_TRUE(Control(N("Подбор: сообщение"))->text().contains(N("does not divide")));
+    EXPECT_TRUE(Text("Подбор: сообщение").contains(N("does not divide")));
     EXPECT_TRUE(dialogs_.errors.isEmpty());
 }
 
@@ -618,3 +623,24 @@ TEST_F(DesignDialogTest, GrowsWithItsPreviewAndFitsALaptopWithThePlans) {
     Click(&Dialog(), N("Расчёт: подобрать децимации"));
     EXPECT_EQ(Dialog().size(), opened);
 }
+
+namespace {
+
+TEST(WrappedReadoutTest, ALongMessageWrapsWholeAndAShortOneKeepsOneLine) {
+    QWidget host;
+    ui::WrappedReadout readout(&host, QStringLiteral("Расчёт: сообщение"));
+    readout.setFixedWidth(300);
+    const int oneLine = readout.height();
+    readout.setText(QStringLiteral("ok"));
+    EXPECT_EQ(readout.height(), oneLine);
+    const QString longer = QStringLiteral(
+        "Требования не выполнимы при длине 512: подавление 61.3 дБ против 80 дБ, неравномерность "
+        "0.4 дБ против 0.1 дБ; расширьте переходную полосу или снизьте подавление");
+    readout.setText(longer);
+    EXPECT_EQ(readout.text(), longer); // whole, not cut
+    EXPECT_GT(readout.height(), 2 * readout.fontMetrics().lineSpacing());
+    readout.setText(QString());
+    EXPECT_EQ(readout.height(), oneLine);
+}
+
+} // namespace
