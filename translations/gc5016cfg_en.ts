@@ -344,22 +344,6 @@
         <translation>%1: %2. Enter, or moving to another field, stores the window&apos;s fields into the registers, and the next program file carries them; the next recomputation from the settings writes them again.</translation>
     </message>
     <message>
-        <source>АЧХ выбранного канала (CIC × PFIR), дБ относительно наибольшего значения: верх — 0 дБ, деление — 20/y дБ; по частоте 0 … Fs/(2z). Красная линия — граница выходной полосы. Правая кнопка мыши ставит курсор и ведёт его; отпускание правой кнопки рядом с графиком убирает курсор.</source>
-        <translation>The selected channel&apos;s response (CIC × PFIR) in dB relative to its largest value: the top is 0 dB, a grid step 20/y dB; frequencies 0 … Fs/(2z). The red line is the edge of the output band. The right mouse button places the cursor and drags it; releasing the right button next to the plot hides it.</translation>
-    </message>
-    <message>
-        <source>АЧХ в дБ относительно наибольшего значения: верх — 0 дБ, деление — 20 дБ; по частоте 0 … Fs/(2z). Красная линия — граница выходной полосы. Правая кнопка мыши ставит курсор и ведёт его; отпускание любой кнопки рядом с графиком убирает курсор.</source>
-        <translation>The response in dB relative to its largest value: the top is 0 dB, a grid step 20 dB; frequencies 0 … Fs/(2z). The red line is the edge of the output band. The right mouse button places the cursor and drags it; releasing any button next to the plot hides it.</translation>
-    </message>
-    <message>
-        <source>Курсор на одну точку влево (точки 0…255).</source>
-        <translation>Moves the cursor one point left (points 0…255).</translation>
-    </message>
-    <message>
-        <source>Курсор на одну точку вправо (точки 0…255).</source>
-        <translation>Moves the cursor one point right (points 0…255).</translation>
-    </message>
-    <message>
         <source>Частота под курсором, %1; пусто без курсора.</source>
         <translation>The frequency at the cursor, %1; empty without a cursor.</translation>
     </message>
@@ -438,10 +422,6 @@
     <message>
         <source>Повторяет отменённое изменение настроек (Ctrl+Shift+Z или Ctrl+Y).</source>
         <translation>Redoes an undone change of the settings (Ctrl+Shift+Z or Ctrl+Y).</translation>
-    </message>
-    <message>
-        <source>Что программа сейчас делает, например ждёт окончания cmd5016.</source>
-        <translation>What the program is doing now, for example waiting for cmd5016 to end.</translation>
     </message>
     <message>
         <source>Тактовая (входная) частота микросхемы Fs, Гц, целое число. Enter или переход к другому полю применяет её; от неё считаются выходные частоты и шкалы АЧХ.</source>
@@ -918,6 +898,26 @@
     <message>
         <source>Ставит SIA в soB_sync и в nco_sync, cic_sync, fir_sync, sck_sync всех каналов; остальное не меняет.</source>
         <translation>Sets SIA in soB_sync and in nco_sync, cic_sync, fir_sync and sck_sync of every channel; leaves the rest.</translation>
+    </message>
+    <message>
+        <source>АЧХ выбранного канала (CIC × PFIR), дБ относительно наибольшего значения: верх — 0 дБ, деление — 20/y дБ; по частоте 0 … Fs/(2z). Красная линия — граница выходной полосы. Левая или правая кнопка мыши ставит курсор и ведёт его; отпускание правой кнопки рядом с графиком убирает курсор.</source>
+        <translation>The selected channel&apos;s response (CIC × PFIR) in dB relative to its largest value: the top is 0 dB, a grid step 20/y dB; frequencies 0 … Fs/(2z). The red line is the edge of the output band. The left or right mouse button places the cursor and drags it; releasing the right button next to the plot hides it.</translation>
+    </message>
+    <message>
+        <source>АЧХ в дБ относительно наибольшего значения: верх — 0 дБ, деление — 20 дБ; по частоте 0 … Fs/(2z). Красная линия — граница выходной полосы. Левая или правая кнопка мыши ставит курсор и ведёт его; отпускание любой кнопки рядом с графиком убирает курсор.</source>
+        <translation>The response in dB relative to its largest value: the top is 0 dB, a grid step 20 dB; frequencies 0 … Fs/(2z). The red line is the edge of the output band. The left or right mouse button places the cursor and drags it; releasing any button next to the plot hides it.</translation>
+    </message>
+    <message>
+        <source>Курсор на одну точку влево.</source>
+        <translation>Moves the cursor one point left.</translation>
+    </message>
+    <message>
+        <source>Курсор на одну точку вправо.</source>
+        <translation>Moves the cursor one point right.</translation>
+    </message>
+    <message>
+        <source>Что сделало последнее действие (какие файлы записаны или считаны, что изменено, отменено или повторено) или чего ждёт окно; подсказка хранит последние сообщения.</source>
+        <translation>What the last action did (which files were written or read, what was changed, undone or redone) or what the window waits for; its tooltip keeps the last messages.</translation>
     </message>
 </context>
 <context>
