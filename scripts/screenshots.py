@@ -1,4 +1,5 @@
-"""Saves the main window and the PFIR window of a running gc5016cfg as PNG files in OUT_DIR.
+"""Saves the main window, the PFIR window and the help window of a running gc5016cfg as PNG
+files in OUT_DIR.
 
 Run by scripts/screenshots.sh inside Xvfb; the windows are found on the accessibility bus and
 cut out of the screen where they lie, the PFIR window opened by its button as a person would.
@@ -50,6 +51,13 @@ def save(window, path):
 out = sys.argv[1]
 app = a11y.find_app()
 main = wait_for_frames(app, 1)[0]
+# One step and its undo, so the status line at the bottom shows what it reports.
+for name in ("CIC Фильтр: +1", "Отменить"):
+    step = a11y.find(main, name)
+    if step is None:
+        raise SystemExit(f"screenshots: no control {name!r} in the main window")
+    a11y.press(step)
+    time.sleep(0.5)
 save(main, os.path.join(out, "main-window.png"))
 
 button = a11y.find(main, "PFIR Фильтр: АЧХ", "push button")
@@ -61,3 +69,20 @@ opened = [w for w in wait_for_frames(app, 2) if w.getIndexInParent() != main_ind
 if not opened:
     raise SystemExit("screenshots: the PFIR window did not open")
 save(opened[0], os.path.join(out, "pfir-window.png"))
+
+# "Справка": the about window and, beside it, the help window with the manual.
+a11y.press(a11y.find(main, "Справка", "push button"))
+for _ in range(50):
+    helps = [w for w in frames(app) if w.name == "Справка по программе"]
+    if helps:
+        break
+    time.sleep(0.2)
+else:
+    raise SystemExit("screenshots: the help window did not open")
+# The about window stands in front; without a window manager it would cover the help.
+for w in frames(app):
+    if w.name not in (main.name, "Справка по программе", "PFIR Фильтр"):
+        ok = a11y.find(w, "ОК", "push button") or a11y.find(w, "OK", "push button")
+        if ok is not None:
+            a11y.press(ok)
+save(helps[0], os.path.join(out, "help-window.png"))

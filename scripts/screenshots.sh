@@ -27,7 +27,7 @@ if [ -z "${GC_SCREENSHOTS_INNER:-}" ]; then
     xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- \
     bash "$0" "$work/demo" "$work/png"
   mkdir -p "$root/docs"
-  for name in main-window pfir-window; do
+  for name in main-window pfir-window help-window; do
     if command -v pngquant >/dev/null; then
       pngquant --force --skip-if-larger --strip --output "$root/docs/$name.png" -- \
         "$work/png/$name.png" || cp "$work/png/$name.png" "$root/docs/$name.png"
