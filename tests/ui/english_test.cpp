@@ -44,6 +44,7 @@ using namespace gc;
 using namespace gc::test;
 using gc::ui::Language;
 using gc::ui::test::Find;
+using gc::ui::test::OpenDesignerAndDiff;
 using gc::ui::test::ScriptedDialogs;
 
 namespace {
@@ -249,24 +250,7 @@ class EnglishWindowsTest : public ::testing::Test {
         const ui::Windows& w = c.windows();
         w.errFileCoeff->SetMessage({MessageCode::CoefficientFileMissing, {"sym64.taps"}});
         w.errFileCoeff->show();
-        // The PFIR designer, from its button in the PFIR window.
-        for (QPushButton* b : w.pfir->findChildren<QPushButton*>())
-            if (b->text().endsWith(QChar(0x2026))) b->click();
-        QCoreApplication::processEvents();
-        // The designer's planner: its check box shows the planning group.
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->inherits("gc::ui::DesignDialog"))
-                for (QCheckBox* box : top->findChildren<QCheckBox*>())
-                    if (!box->isChecked()) box->click();
-        // The comparison window, on the program file of the configuration as it stands.
-        const SaveResult saved = SaveConfiguration(ws_, dir_ / "CONFIGS" / "same.lab");
-        EXPECT_TRUE(saved.programWritten);
-        c.OpenDiffWindow(QString::fromStdString(saved.programPath.string()));
-        QCoreApplication::processEvents();
-        std::vector<QWidget*> shown;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible()) shown.push_back(top);
-        return shown;
+        return OpenDesignerAndDiff(c, ws_, dir_ / "CONFIGS" / "same.lab");
     }
 
     const TempFolder folder_{"gc_english"};

@@ -36,6 +36,7 @@ namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::test;
 using gc::ui::test::Find;
+using gc::ui::test::OpenDesignerAndDiff;
 using gc::ui::test::ScriptedDialogs;
 
 namespace {
@@ -99,23 +100,7 @@ class TooltipsTest : public ::testing::Test {
         // "Справка": the about window and the help window.
         for (QPushButton* b : c.gform().findChildren<QPushButton*>())
             if (b->text() == ui::TGForm::tr("Справка")) b->click();
-        const ui::Windows& w = c.windows();
-        // The PFIR designer, from its button in the PFIR window, with the planner shown.
-        for (QPushButton* b : w.pfir->findChildren<QPushButton*>())
-            if (b->text().endsWith(QChar(0x2026))) b->click();
-        QCoreApplication::processEvents();
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->inherits("gc::ui::DesignDialog"))
-                for (QCheckBox* box : top->findChildren<QCheckBox*>())
-                    if (!box->isChecked()) box->click();
-        const SaveResult saved = SaveConfiguration(ws_, dir_ / "CONFIGS" / "same.lab");
-        EXPECT_TRUE(saved.programWritten);
-        c.OpenDiffWindow(QString::fromStdString(saved.programPath.string()));
-        QCoreApplication::processEvents();
-        std::vector<QWidget*> shown;
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->isVisible()) shown.push_back(top);
-        return shown;
+        return OpenDesignerAndDiff(c, ws_, dir_ / "CONFIGS" / "same.lab");
     }
 
     // Every control a person sets or reads, in every shown window, explains itself.

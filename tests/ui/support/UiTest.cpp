@@ -1,6 +1,13 @@
 #include "ui/support/UiTest.h"
 
+#include "ui/Configurator.h"
+#include "ui/PfirForm.h"
+#include "workspace/ConfigurationActions.h"
+
 #include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
@@ -48,6 +55,27 @@ void ScriptedDialogs::Error(QWidget*, const QString& text) {
 void ScriptedDialogs::RunModal(QDialog* dialog) {
     modal << (dialog->accessibleName().isEmpty() ? dialog->windowTitle()
                                                  : dialog->accessibleName());
+}
+
+std::vector<QWidget*> OpenDesignerAndDiff(Configurator& c, Workspace& ws,
+                                          const std::filesystem::path& saveAs) {
+    for (QPushButton* b : c.windows().pfir->findChildren<QPushButton*>())
+        if (b->text().endsWith(QChar(0x2026))) b->click();
+    QCoreApplication::processEvents();
+    // The designer's planner: its check box shows the planning group.
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("gc::ui::DesignDialog"))
+            for (QCheckBox* box : top->findChildren<QCheckBox*>())
+                if (!box->isChecked()) box->click();
+    // The comparison window, on the program file of the configuration as it stands.
+    const SaveResult saved = SaveConfiguration(ws, saveAs);
+    EXPECT_TRUE(saved.programWritten);
+    c.OpenDiffWindow(QString::fromStdString(saved.programPath.string()));
+    QCoreApplication::processEvents();
+    std::vector<QWidget*> shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) shown.push_back(top);
+    return shown;
 }
 
 } // namespace gc::ui::test

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/Dialogs.h"
+#include "workspace/Workspace.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <filesystem>
+#include <vector>
 #include <ostream>
 
 class QComboBox;
@@ -19,6 +22,10 @@ class QComboBox;
 // Readable failure messages for Qt strings.
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
+}
+
+namespace gc::ui {
+class Configurator;
 }
 
 namespace gc::ui::test {
@@ -62,5 +69,11 @@ class ScriptedDialogs final : public Dialogs {
   private:
     QString Next();
 };
+
+// Opens the PFIR designer from its button in the PFIR window with its planner shown, saves the
+// configuration as `saveAs` and opens the comparison window on that program file; gives every
+// top-level window then shown.
+std::vector<QWidget*> OpenDesignerAndDiff(Configurator& c, Workspace& ws,
+                                          const std::filesystem::path& saveAs);
 
 } // namespace gc::ui::test
