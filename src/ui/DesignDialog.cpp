@@ -59,7 +59,6 @@ QString ColourText(FitColour colour) {
 }
 
 // The choices of the plan's output: index 0 a rate in Hz, 1 the total decimation.
-constexpr int kByRate = 0;
 constexpr int kByDecimation = 1;
 
 // The columns of the plan table.
