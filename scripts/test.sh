@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: a normal build with warnings as errors,
 # its Debian package installed, run and removed again (scripts/package-check.sh), a short
-# cross-check of gc5016cli against the independent model in tools/crosscheck, then an
-# address and undefined-behaviour sanitizer build, then a short libFuzzer run of every reader
-# (scripts/fuzz.sh). Ends with one line counting all of them.
+# cross-check of gc5016cli against the independent model in tools/crosscheck, then a clang
+# build with the address and undefined-behaviour sanitizers that runs the tests again and holds
+# the libFuzzer targets too, then a short libFuzzer run of every reader (scripts/fuzz.sh). Ends
+# with one line counting all of them.
+# Two builds, not three: the sanitizer build's library objects carry libFuzzer's coverage
+# (-fsanitize=fuzzer-no-link) and serve the tests and the fuzz targets alike. Both builds
+# precompile the Qt and GoogleTest headers (GC_PCH). The normal build leaves out debug
+# information (the package strips it anyway); the sanitizer build is optimised with -O1 and
+# keeps line tables, enough for the file and line of every frame in a report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 jobs=$(nproc)
 
 echo "== build (warnings are errors)"
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGC_WERROR=ON >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" \
+  -DGC_WERROR=ON -DGC_PCH=ON >/dev/null
 cmake --build build -j"$jobs"
 echo "== tests"
 (cd build && ctest --output-on-failure -j"$jobs") | tee build/ctest.log
@@ -40,16 +47,21 @@ xcheck --rounds 200 --seed 1
 xcheck --edges 1 --seed 1
 xcheck --rounds 200 --seed "$(od -An -N4 -tu4 /dev/urandom | tr -d ' ')"
 
-echo "== build with -fsanitize=address,undefined"
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DGC_WERROR=ON -DGC_SANITIZE=ON \
-  -DGC_BUILD_BENCH=OFF >/dev/null
+echo "== build with clang, -fsanitize=address,undefined, and the fuzz targets"
+# A build-asan/ left by gcc keeps its compiler whatever CXX says; start that one afresh.
+if [ -f build-asan/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang' build-asan/CMakeCache.txt; then
+  rm -rf build-asan
+fi
+CC=clang CXX=clang++ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -gline-tables-only" -DGC_WERROR=ON -DGC_SANITIZE=ON \
+  -DGC_BUILD_FUZZ=ON -DGC_BUILD_BENCH=OFF -DGC_PCH=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 echo "== tests under the sanitizers"
 (cd build-asan && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --output-on-failure -j"$jobs") | tee build-asan/ctest.log
 
 echo "== libFuzzer smoke of every reader"
-bash scripts/fuzz.sh 25 | tee build/fuzz-smoke.log
+bash scripts/fuzz.sh 25 build-asan | tee build/fuzz-smoke.log
 
 # The last number on a line matching the pattern, from a log.
 last_count() { sed -n "s/$2/\1/p" "$1" | tail -n 1; }

@@ -278,8 +278,8 @@ TEST_F(ActionsTest, HostileSettingsRunTheWholeChain) {
         "shiftFir 99999\nscaleFir 1e30\n",
         "sync_mode -5\nsoB_sync 65537\nfreq_sync -1 99 7 7\n",
         // Sound decimations, so these reach the writers.
-        "CicM0Dec 4 4 4 4\nFirDec 2 2 2 2\nGain 1e38 -1e38 3.4e38 -0\nPhaseNCO 1e30 -1e30 1e-30 "
-        "7\n",
+        ("CicM0Dec 4 4 4 4\nFirDec 2 2 2 2\nGain 1e38 -1e38 3.4e38 -0\nPhaseNCO 1e30 -1e30 1e-30 "
+         "7\n"),
         "CicM0Dec 4 4 4 4\nFirDec 2 2 2 2\nSystemClock 0\nFreqNCO -2147483648 2147483647 0 1\n",
         "CicM0Dec 4 4 4 4\nFirDec 2 2 2 2\nMaskChan4x -1\nInpADC 7 -1 3 2\nsck_div -1\n",
         "CicM0Dec 4 4 4 4\nFirDec 2 2 2 2\nshiftFir 99999\nscaleFir 1e30\nsoB_sync 65537\n",
