@@ -392,8 +392,8 @@ def read_taps_file(path, notes):
 def load_channel_taps(ws, c, path, shown_path, errors, notes):
     count, buf = read_taps_file(path, notes)
     if count <= 0 or count > 512:
-        errors.extend(["Файл коэфициентов PFIR", shown_path,
-                       "отсутствует!" if count == -1 else "поврежден!"])
+        errors.append("gc5016cli: PFIR coefficient file %s %s" % (
+            shown_path, "is missing" if count == -1 else "is damaged (it holds no coefficient)"))
         return 0
     ws.file_taps[c] = list(buf)
     return count
@@ -1470,7 +1470,7 @@ class Workspace:
         self.min_total = [8, 4, 8]
         self.saved_full_debug = 0
         self.debug_mode = False
-        self.errors = []   # lines the program shows in its message windows
+        self.errors = []   # the lines gc5016cli prints on standard error
         self.notes = []    # inputs whose result the behaviour leaves open
         self.settings_read = False
 
@@ -1512,8 +1512,9 @@ def module_fixup(ws):
         ws.s["EnableTDM"] = 0
 
 
-DECIM_LINES = ["Значения коэффициентов децимации каналов", " различаются !", "Файл не может быть записан !"]
-MIN_LINES = ["Full rate равно 8 !", "SplitIQ rate равно 4 !", "Double rate равно 8 !"]
+# The command line's refusals of a save, one English line each.
+DECIM_LINE = "gc5016cli: the total decimations of the channels differ; the file cannot be written"
+MIN_LINES = ["in Full rate mode is 8", "in SplitIQ rate mode is 4", "in Double rate mode is 8"]
 
 
 def check_total_decimation(s):
@@ -1533,10 +1534,10 @@ def cmd_save(ws, out_lab):
     set_input_mode(s, m, m)
     ok, total = check_total_decimation(s)
     if not ok:
-        return 2, list(DECIM_LINES), {}
+        return 2, [DECIM_LINE], {}
     if total[0] < ws.min_total[m]:
-        return 2, ["Минимальное значение коэффициента децимации", "в режиме", MIN_LINES[m],
-                   "Файл не может быть записан !"], {}
+        return 2, ["gc5016cli: the smallest total decimation %s; the file cannot be written"
+                   % MIN_LINES[m]], {}
     fill_pages(ws, ws.notes)
     img = build_image(ws)
     folder, bare = os.path.split(out_lab)
