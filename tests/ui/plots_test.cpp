@@ -228,7 +228,7 @@ TEST_F(PlotsTest, MainPlotCursor) {
     EXPECT_EQ(Text(&panel, "АЧХ канала: частота"), "19531.250"); // 50 MHz * 100 / 256 in kHz
     // The level against the model, relative to the largest of the 256 points shown (point 0
     // takes the CIC of point 1, whose 0/0 it would be).
-    const auto gain = [this](double hz) { return CicGain(4, hz) * PfirGain(FileTaps(32), 4, hz); };
+    const auto gain = [](double hz) { return CicGain(4, hz) * PfirGain(FileTaps(32), 4, hz); };
     double largest = CicGain(4, 50e6 / 256) * PfirGain(FileTaps(32), 4, 0);
     for (int p = 1; p < 256; ++p)
         largest = std::max(largest, gain(p * 50e6 / 256));
@@ -293,7 +293,7 @@ TEST_F(PlotsTest, CsvAndPngExportsReadBack) {
 
     // The levels against the model, relative to point 1, so the normalisation (and point 0,
     // which takes the CIC of point 1) stay out; at z = 2 point p lies at p x 50 MHz / 512.
-    const auto modelDb = [this](double hz) {
+    const auto modelDb = [](double hz) {
         return 20 * std::log10(CicGain(4, hz) * PfirGain(FileTaps(48), 4, hz));
     };
     std::istringstream in(gc::test::ReadWholeFile(csv));
