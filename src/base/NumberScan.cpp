@@ -143,8 +143,8 @@ double UnitScale(std::string_view unit) {
 
 } // namespace
 
-std::optional<int32_t> ParseHertz(std::string_view typed) {
-    const std::string_view text = TrimBlanks(typed);
+DecimalPrefix ScanDecimalPrefix(std::string_view text) {
+    DecimalPrefix out;
     size_t p = 0;
     if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
     const auto digits = [&] {
@@ -154,26 +154,34 @@ std::optional<int32_t> ParseHertz(std::string_view typed) {
         return p - from;
     };
     size_t mantissa = digits();
-    bool decimal = false;
     if (p < text.size() && text[p] == '.') {
-        decimal = true;
+        out.point = true;
         ++p;
         mantissa += digits();
     }
-    if (mantissa == 0) return std::nullopt;
-    bool exponent = false;
+    if (mantissa == 0) return {};
     if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
         const size_t mark = p++;
         if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
-        if (digits() == 0) p = mark; // "80E" is no exponent: the text is refused below
-        else exponent = true;
+        if (digits() == 0)
+            p = mark; // "80E" is 80 followed by an "E"
+        else
+            out.exponent = true;
     }
-    const std::string number(text.substr(0, p));
-    const std::string_view unit = TrimBlanks(text.substr(p));
+    out.length = p;
+    return out;
+}
+
+std::optional<int32_t> ParseHertz(std::string_view typed) {
+    const std::string_view text = TrimBlanks(typed);
+    const DecimalPrefix scanned = ScanDecimalPrefix(text);
+    if (scanned.length == 0) return std::nullopt;
+    const std::string number(text.substr(0, scanned.length));
+    const std::string_view unit = TrimBlanks(text.substr(scanned.length));
     const double scale = UnitScale(unit);
     if (scale == 0.0) return std::nullopt;
     // A bare decimal stays refused, as an integer field always refused it.
-    if (decimal && !exponent && unit.empty()) return std::nullopt;
+    if (scanned.point && !scanned.exponent && unit.empty()) return std::nullopt;
     // The process keeps the "C" locale, so strtod reads the point.
     const double value = std::strtod(number.c_str(), nullptr) * scale;
     if (!(value >= static_cast<double>(INT32_MIN) && value <= static_cast<double>(INT32_MAX)))

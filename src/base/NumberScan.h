@@ -4,6 +4,7 @@
 // plain decimal scan would not take, are not taken here either.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -26,6 +27,16 @@ int ScanDecimalInts(const char* text, int32_t* values, int count);
 
 // The same for decimal reals ("%f%f%f%f").
 int ScanDecimalReals(const char* text, float* values, int count);
+
+// The decimal number at the start of `text` as a field takes it: an optional sign, digits with an
+// optional point (one digit at least), then an exponent, counted only when it has digits. No
+// blanks are skipped; length 0 means there is no number.
+struct DecimalPrefix {
+    size_t length = 0;
+    bool point = false;
+    bool exponent = false;
+};
+DecimalPrefix ScanDecimalPrefix(std::string_view text);
 
 // A frequency in Hz as an engineer types it: a plain integer ("80000000"), or a decimal number
 // with an exponent or a unit: "80e6", "80M", "80 MHz", "80 МГц", "80k", "12.5 kHz", "1G" (k, M, G

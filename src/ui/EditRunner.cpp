@@ -207,12 +207,10 @@ void EditRunner::Chain(const Edit& edit) {
         return;
     }
     showing_.outcome(outcome);
-    Record(before, EditName(edit.key));
-    ReportEdit(edit.key, before.settings);
+    if (Record(before, EditName(edit.key))) ReportEdit(edit.key, before.settings);
 }
 
 void EditRunner::ReportEdit(EditKey key, const DdcSettings& before) {
-    if (!SettingsDiffer(before, ws_.settings)) return;
     QString sentence = tr("Изменено: %1").arg(EditName(key));
     // A mode change moves the CIC decimations to what the new mode runs: say which.
     QStringList moved;
@@ -231,10 +229,11 @@ void EditRunner::ReportEdit(EditKey key, const DdcSettings& before) {
     Q_EMIT Reported(sentence);
 }
 
-void EditRunner::Record(const Snapshot& before, const QString& what) {
-    if (!SettingsDiffer(before.settings, ws_.settings)) return;
+bool EditRunner::Record(const Snapshot& before, const QString& what) {
+    if (!SettingsDiffer(before.settings, ws_.settings)) return false;
     stack_->push(new SettingsStep([this](const Snapshot& s) { Restore(s); }, before,
                                   TakeSnapshot(ws_), what));
+    return true;
 }
 
 void EditRunner::Restore(const Snapshot& snapshot) {

@@ -50,8 +50,9 @@ class EditRunner : public QObject {
     void Chain(const Edit& edit);
     // What the bound field of `key` holds for an edit; false after the error box.
     bool ReadCommitField(EditKey key, std::optional<double>& value);
-    // A step of the undo history from `before` to now, when the settings changed.
-    void Record(const Snapshot& before, const QString& what);
+    // A step of the undo history from `before` to now, when the settings changed; false when
+    // they did not (no step).
+    bool Record(const Snapshot& before, const QString& what);
 
     QUndoStack* stack() const { return stack_; }
 
@@ -60,7 +61,7 @@ class EditRunner : public QObject {
     void Reported(const QString& sentence);
 
   private:
-    // The status line's sentence for an edit that changed the settings.
+    // The status line's sentence for an edit that changed the settings (a recorded step).
     void ReportEdit(EditKey key, const DdcSettings& before);
     // The edits of the fields whose text the user changed, in commit order; false after the
     // error box at the first text that is no number.

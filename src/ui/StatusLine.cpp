@@ -9,6 +9,7 @@ StatusLine::StatusLine(QLineEdit* readout) : QObject(readout), readout_(readout)
 
 void StatusLine::Report(const QString& sentence) {
     if (sentence.isEmpty()) return;
+    last_ = sentence;
     readout_->setText(sentence);
     readout_->setCursorPosition(0);
     history_.append(QTime::currentTime().toString(QStringLiteral("HH:mm:ss ")) + sentence);
@@ -23,17 +24,8 @@ void StatusLine::Busy(const QString& sentence) {
 }
 
 void StatusLine::Done() {
-    if (history_.isEmpty()) {
-        readout_->clear();
-        return;
-    }
-    const QString& last = history_.back();
-    readout_->setText(last.mid(last.indexOf(QLatin1Char(' ')) + 1));
+    readout_->setText(last_);
     readout_->setCursorPosition(0);
-}
-
-QString StatusLine::Text() const {
-    return readout_->text();
 }
 
 void StatusLine::ShowHistoryAsTooltip() {

@@ -24,16 +24,14 @@ class StatusLine final : public QObject {
     void Busy(const QString& sentence);
     void Done();
 
-    QString Text() const;
-    const QStringList& History() const { return history_; }
-
     static constexpr int kHistory = 10;
 
   private:
     void ShowHistoryAsTooltip();
 
     QLineEdit* readout_;
-    QStringList history_; // the newest last
+    QString last_;        // the last outcome reported
+    QStringList history_; // the newest last, each with its time
 };
 
 } // namespace gc::ui

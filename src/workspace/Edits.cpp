@@ -393,26 +393,8 @@ std::optional<int64_t> WholeInt(const std::string& typed) {
 // (no hexadecimal, "inf" or "nan", which strtod alone would let through).
 std::optional<double> WholeReal(const std::string& typed) {
     const std::string text = Trimmed(typed);
-    size_t p = 0;
-    if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
-    const auto digits = [&] {
-        const size_t from = p;
-        while (p < text.size() && text[p] >= '0' && text[p] <= '9')
-            ++p;
-        return p - from;
-    };
-    size_t mantissa = digits();
-    if (p < text.size() && text[p] == '.') {
-        ++p;
-        mantissa += digits();
-    }
-    if (mantissa == 0) return std::nullopt;
-    if (p < text.size() && (text[p] == 'e' || text[p] == 'E')) {
-        ++p;
-        if (p < text.size() && (text[p] == '+' || text[p] == '-')) ++p;
-        if (digits() == 0) return std::nullopt;
-    }
-    if (p != text.size()) return std::nullopt;
+    const DecimalPrefix scanned = ScanDecimalPrefix(text);
+    if (scanned.length == 0 || scanned.length != text.size()) return std::nullopt;
     // The process keeps the "C" locale, so strtod reads the point.
     const double v = std::strtod(text.c_str(), nullptr);
     if (!std::isfinite(v)) return std::nullopt;
