@@ -864,6 +864,10 @@ class Player {
             fresh.settings.EnableTDM = written_[n].EnableTDM;
             Recompute(fresh);
         }
+        // "Считать" leaves the sck_div register fields as the last commit set them: the value
+        // read reaches them at the next commit. Until then they are the window's, not the file's.
+        for (size_t c = 0; c < fresh.store.ch.size(); ++c)
+            fresh.store.ch[c].sck_div = ws_.store.ch[c].sck_div;
         const SaveResult r = SaveConfiguration(fresh, out.path() / lab.filename());
         if (r.refusal) return "the core refuses to save the written settings file";
         const std::string window = ReadWholeFile(prg);
