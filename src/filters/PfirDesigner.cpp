@@ -323,68 +323,162 @@ namespace {
 // short of its peak (32 points per tap). Every local extreme within this much of the band's
 // worst is therefore followed to its true value on the exact response.
 constexpr double kRefineWindowDb = 0.1;
-// Golden-section steps per extreme: they shrink its bracket of two grid steps by 0.618^20,
-// which leaves the peak's level right to far below 1e-9 dB (the error goes with the square of
-// the distance from the peak).
-constexpr int kRefineSteps = 20;
+// An extreme inside its band is followed by parabolas through its three best points: from the
+// grid's three samples the first vertex already lies within a few parts in 1e5 of the peak's
+// level, and each further one squares that. It is done when the parabola promises less than
+// this share of the level, or after kParabolaSteps (the last bits of the level are rounding).
+constexpr double kParabolaGain = 1e-13;
+constexpr int kParabolaSteps = 8;
+// An extreme at a band's edge may lie on the edge itself, where no parabola peaks: golden-
+// section steps shrink its bracket of one grid step by 0.618^20, which leaves the peak's level
+// right to far below 1e-9 dB (the error goes with the square of the distance from the peak).
+constexpr int kGoldenSteps = 20;
 
-// One extreme being refined: the better of the two inner points of its bracket [a, b] is kept
-// until the bracket is tiny. `sign` +1 follows a maximum, -1 a minimum.
+// One extreme being refined, in sign * gain (+1 follows a maximum, -1 a minimum). Inside a
+// band: the bracket a < m < b with the best point m. At a band's edge: the golden-section
+// bracket [a, b] with its inner points c < d.
 struct Extreme {
-    double a, b, c, d;
-    double gc, gd; // sign * gain at c and d
-    double sign;
-    int kind; // 0: passband high, 1: passband low, 2: stopband high
-    double best;
+    double a = 0.0, m = 0.0, b = 0.0;    // bracket and best point (inside a band)
+    double fa = 0.0, fm = 0.0, fb = 0.0; // sign * gain there
+    double c = 0.0, d = 0.0, fc = 0.0, fd = 0.0; // golden-section points (at an edge)
+    double sign = 1.0;
+    int kind = 0; // 0: passband high, 1: passband low, 2: stopband high
+    bool edge = false;
+    bool done = false;
+    double best = -HUGE_VAL; // the largest sign * gain seen
 };
 
+// The extreme at grid point i of one band's points [first, end) (fractions v, gains g): its
+// grid neighbours bracket it.
+Extreme GridExtreme(const std::vector<double>& v, const std::vector<double>& g, size_t i,
+                    size_t first, size_t end, double sign, int kind) {
+    Extreme e;
+    e.sign = sign;
+    e.kind = kind;
+    e.best = sign * g[i];
+    e.edge = i == first || i + 1 == end;
+    const size_t lo = i == first ? i : i - 1, hi = i + 1 == end ? i : i + 1;
+    e.a = v[lo];
+    e.b = v[hi];
+    e.fa = sign * g[lo];
+    e.fb = sign * g[hi];
+    e.m = v[i];
+    e.fm = sign * g[i];
+    return e;
+}
+
+// The next point to try for an extreme inside its band: the vertex of the parabola through
+// its three points; none (the extreme is done) when the parabola promises no more than
+// kParabolaGain of the level or leaves the bracket (the points are level to their rounding).
+bool ParabolaVertex(Extreme& e, double& u) {
+    const double d1 = (e.fm - e.fa) / (e.m - e.a);
+    const double d2 = (e.fb - e.fm) / (e.b - e.m);
+    const double s2 = (d2 - d1) / (e.b - e.a);
+    if (!(s2 < 0.0)) return false;
+    u = 0.5 * (e.a + e.m) - 0.5 * d1 / s2;
+    if (!(u > e.a && u < e.b) || u == e.m) return false;
+    const double gain = e.fa + d1 * (u - e.a) + s2 * (u - e.a) * (u - e.m) - e.fm;
+    return gain > kParabolaGain * std::abs(e.fm);
+}
+
+// Takes sign * gain f at the vertex u into the extreme's bracket.
+void TakeVertex(Extreme& e, double u, double f) {
+    if (f >= e.fm) {
+        if (u < e.m) {
+            e.b = e.m;
+            e.fb = e.fm;
+        } else {
+            e.a = e.m;
+            e.fa = e.fm;
+        }
+        e.m = u;
+        e.fm = f;
+    } else if (u < e.m) {
+        e.a = u;
+        e.fa = f;
+    } else {
+        e.b = u;
+        e.fb = f;
+    }
+    e.best = std::max(e.best, f);
+}
+
 // Follows every extreme in `extremes` to its peak, all side by side, one batch of responses per
-// step.
+// step (only the extremes still moving are in it).
 void RefineExtremes(std::vector<Extreme>& extremes, std::span<const double> taps, int32_t cicDec) {
-    if (extremes.empty()) return;
     constexpr double kGolden = 0.6180339887498949;
-    const size_t n = extremes.size();
-    std::vector<double> at(2 * n);
-    for (size_t k = 0; k < n; ++k) {
-        Extreme& e = extremes[k];
-        e.c = e.b - kGolden * (e.b - e.a);
-        e.d = e.a + kGolden * (e.b - e.a);
-        at[2 * k] = e.c;
-        at[2 * k + 1] = e.d;
-    }
-    std::vector<double> g = ChannelGains(taps, cicDec, at);
-    for (size_t k = 0; k < n; ++k) {
-        extremes[k].gc = extremes[k].sign * g[2 * k];
-        extremes[k].gd = extremes[k].sign * g[2 * k + 1];
-    }
-    at.resize(n);
-    std::vector<char> newC(n);
-    for (int step = 0; step < kRefineSteps; ++step) {
-        for (size_t k = 0; k < n; ++k) {
-            Extreme& e = extremes[k];
-            newC[k] = e.gc > e.gd;
-            if (newC[k] != 0) { // the peak lies in [a, d]
-                e.b = e.d;
-                e.d = e.c;
-                e.gd = e.gc;
-                e.c = e.b - kGolden * (e.b - e.a);
-                at[k] = e.c;
-            } else { // in [c, b]
-                e.a = e.c;
-                e.c = e.d;
-                e.gc = e.gd;
-                e.d = e.a + kGolden * (e.b - e.a);
-                at[k] = e.d;
+    std::vector<double> at;
+    std::vector<size_t> who;
+    std::vector<char> slot; // the golden-section point a batch entry stands for: 0 c, 1 d
+    const auto evaluate = [&] {
+        const std::vector<double> g = ChannelGains(taps, cicDec, at);
+        for (size_t k = 0; k < who.size(); ++k) {
+            Extreme& e = extremes[who[k]];
+            const double f = e.sign * g[k];
+            if (!e.edge) {
+                TakeVertex(e, at[k], f);
+            } else {
+                (slot[k] == 0 ? e.fc : e.fd) = f;
+                e.best = std::max(e.best, f);
             }
         }
-        g = ChannelGains(taps, cicDec, at);
-        for (size_t k = 0; k < n; ++k) {
-            Extreme& e = extremes[k];
-            (newC[k] != 0 ? e.gc : e.gd) = e.sign * g[k];
+    };
+    // The edges' first two inner points.
+    for (size_t k = 0; k < extremes.size(); ++k) {
+        Extreme& e = extremes[k];
+        if (!e.edge) continue;
+        e.c = e.b - kGolden * (e.b - e.a);
+        e.d = e.a + kGolden * (e.b - e.a);
+        for (const auto& [point, s] : {std::pair{e.c, 0}, std::pair{e.d, 1}}) {
+            at.push_back(point);
+            who.push_back(k);
+            slot.push_back(static_cast<char>(s));
         }
     }
-    for (Extreme& e : extremes)
-        e.best = std::max(e.best, std::max(e.gc, e.gd));
+    for (int step = 0; step <= std::max(kGoldenSteps, kParabolaSteps); ++step) {
+        if (step > 0) {
+            at.clear();
+            who.clear();
+            slot.clear();
+        }
+        for (size_t k = 0; k < extremes.size(); ++k) {
+            Extreme& e = extremes[k];
+            if (e.done) continue;
+            if (!e.edge) {
+                double u = 0.0;
+                if (step >= kParabolaSteps || !ParabolaVertex(e, u)) {
+                    e.done = true;
+                    continue;
+                }
+                at.push_back(u);
+                who.push_back(k);
+                slot.push_back(0);
+            } else if (step > 0) {
+                if (step > kGoldenSteps) {
+                    e.done = true;
+                    continue;
+                }
+                if (e.fc > e.fd) { // the peak lies in [a, d]
+                    e.b = e.d;
+                    e.d = e.c;
+                    e.fd = e.fc;
+                    e.c = e.b - kGolden * (e.b - e.a);
+                    at.push_back(e.c);
+                    slot.push_back(0);
+                } else { // in [c, b]
+                    e.a = e.c;
+                    e.c = e.d;
+                    e.fc = e.fd;
+                    e.d = e.a + kGolden * (e.b - e.a);
+                    at.push_back(e.d);
+                    slot.push_back(1);
+                }
+                who.push_back(k);
+            }
+        }
+        if (at.empty()) break;
+        evaluate();
+    }
 }
 
 // The CIC on the transform's grid of `size` points, as Measure multiplies it in.
@@ -465,13 +559,7 @@ PfirDesignFigures Measure(std::span<const double> taps, int32_t cicDec, double p
             const bool right = i + 1 == end || v >= sign * g[i + 1];
             const bool near = sign > 0 ? g[i] * window >= worst : g[i] <= worst * window;
             if (!left || !right || !near || end - first < 2) continue;
-            Extreme e{};
-            e.a = fractions[i == first ? i : i - 1];
-            e.b = fractions[i + 1 == end ? i : i + 1];
-            e.sign = sign;
-            e.kind = kind;
-            e.best = v;
-            extremes.push_back(e);
+            extremes.push_back(GridExtreme(fractions, g, i, first, end, sign, kind));
         }
     };
     collect(0, passEnd, 1.0, 0, passHigh);
@@ -1141,12 +1229,7 @@ double PeakChannelGain(std::span<const double> taps, int32_t cicDec,
             const bool left = i == 0 || g[i] >= g[i - 1];
             const bool right = i + 1 == points || g[i] >= g[i + 1];
             if (!left || !right || points < 2) continue;
-            Extreme e{};
-            e.a = v[i == 0 ? i : i - 1];
-            e.b = v[i + 1 == points ? i : i + 1];
-            e.sign = 1.0;
-            e.best = g[i];
-            found.push_back({e, g[i]});
+            found.push_back({GridExtreme(v, g, i, 0, points, 1.0, 2), g[i]});
         }
     }
     // Every grid peak near the largest is followed to its true value.
