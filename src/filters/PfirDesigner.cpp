@@ -2,6 +2,7 @@
 
 #include "base/TextFile.h"
 #include "filters/CoefficientFiles.h"
+#include "filters/ParabolaPeak.h"
 #include "filters/PfirSetup.h"
 #include "filters/RemezExchange.h"
 #include "filters/ReweightedMinimax.h"
@@ -185,11 +186,17 @@ std::vector<double> PfirGainsOnPowerGrid(std::span<const double> taps, size_t si
         j ^= bit;
         if (i < j) std::swap(z[i], z[j]);
     }
-    std::vector<std::complex<double>> w(half); // e^(-2 pi i k / size)
-    for (size_t k = 0; k < half; ++k) {
-        const double a =
-            -2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(size);
-        w[k] = {std::cos(a), std::sin(a)};
+    // e^(-2 pi i k / size): the designer measures many taps of a few lengths, so each thread
+    // keeps the tables of the sizes it has used (powers of two, a handful).
+    thread_local std::map<size_t, std::vector<std::complex<double>>> tables;
+    std::vector<std::complex<double>>& w = tables[size];
+    if (w.size() != half) {
+        w.resize(half);
+        for (size_t k = 0; k < half; ++k) {
+            const double a =
+                -2.0 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(size);
+            w[k] = {std::cos(a), std::sin(a)};
+        }
     }
     const auto times = [](std::complex<double> a, std::complex<double> b) {
         return std::complex<double>(a.real() * b.real() - a.imag() * b.imag(),
@@ -323,10 +330,9 @@ namespace {
 // short of its peak (32 points per tap). Every local extreme within this much of the band's
 // worst is therefore followed to its true value on the exact response.
 constexpr double kRefineWindowDb = 0.1;
-// An extreme inside its band is followed by parabolas through its three best points: from the
-// grid's three samples the first vertex already lies within a few parts in 1e5 of the peak's
-// level, and each further one squares that. It is done when the parabola promises less than
-// this share of the level, or after kParabolaSteps (the last bits of the level are rounding).
+// An extreme inside its band is followed by parabolas (ParabolaPeak.h) until one promises
+// less than this share of the level, or for kParabolaSteps (the last bits of the level are
+// rounding).
 constexpr double kParabolaGain = 1e-13;
 constexpr int kParabolaSteps = 8;
 // An extreme at a band's edge may lie on the edge itself, where no parabola peaks: golden-
@@ -335,11 +341,10 @@ constexpr int kParabolaSteps = 8;
 constexpr int kGoldenSteps = 20;
 
 // One extreme being refined, in sign * gain (+1 follows a maximum, -1 a minimum). Inside a
-// band: the bracket a < m < b with the best point m. At a band's edge: the golden-section
-// bracket [a, b] with its inner points c < d.
+// band: the parabolas' bracket. At a band's edge: the golden-section bracket [a, b] with its
+// inner points c < d.
 struct Extreme {
-    double a = 0.0, m = 0.0, b = 0.0;    // bracket and best point (inside a band)
-    double fa = 0.0, fm = 0.0, fb = 0.0; // sign * gain there
+    PeakBracket p;
     double c = 0.0, d = 0.0, fc = 0.0, fd = 0.0; // golden-section points (at an edge)
     double sign = 1.0;
     int kind = 0; // 0: passband high, 1: passband low, 2: stopband high
@@ -358,49 +363,8 @@ Extreme GridExtreme(const std::vector<double>& v, const std::vector<double>& g, 
     e.best = sign * g[i];
     e.edge = i == first || i + 1 == end;
     const size_t lo = i == first ? i : i - 1, hi = i + 1 == end ? i : i + 1;
-    e.a = v[lo];
-    e.b = v[hi];
-    e.fa = sign * g[lo];
-    e.fb = sign * g[hi];
-    e.m = v[i];
-    e.fm = sign * g[i];
+    e.p = {v[lo], v[i], v[hi], sign * g[lo], sign * g[i], sign * g[hi]};
     return e;
-}
-
-// The next point to try for an extreme inside its band: the vertex of the parabola through
-// its three points; none (the extreme is done) when the parabola promises no more than
-// kParabolaGain of the level or leaves the bracket (the points are level to their rounding).
-bool ParabolaVertex(Extreme& e, double& u) {
-    const double d1 = (e.fm - e.fa) / (e.m - e.a);
-    const double d2 = (e.fb - e.fm) / (e.b - e.m);
-    const double s2 = (d2 - d1) / (e.b - e.a);
-    if (!(s2 < 0.0)) return false;
-    u = 0.5 * (e.a + e.m) - 0.5 * d1 / s2;
-    if (!(u > e.a && u < e.b) || u == e.m) return false;
-    const double gain = e.fa + d1 * (u - e.a) + s2 * (u - e.a) * (u - e.m) - e.fm;
-    return gain > kParabolaGain * std::abs(e.fm);
-}
-
-// Takes sign * gain f at the vertex u into the extreme's bracket.
-void TakeVertex(Extreme& e, double u, double f) {
-    if (f >= e.fm) {
-        if (u < e.m) {
-            e.b = e.m;
-            e.fb = e.fm;
-        } else {
-            e.a = e.m;
-            e.fa = e.fm;
-        }
-        e.m = u;
-        e.fm = f;
-    } else if (u < e.m) {
-        e.a = u;
-        e.fa = f;
-    } else {
-        e.b = u;
-        e.fb = f;
-    }
-    e.best = std::max(e.best, f);
 }
 
 // Follows every extreme in `extremes` to its peak, all side by side, one batch of responses per
@@ -415,20 +379,19 @@ void RefineExtremes(std::vector<Extreme>& extremes, std::span<const double> taps
         for (size_t k = 0; k < who.size(); ++k) {
             Extreme& e = extremes[who[k]];
             const double f = e.sign * g[k];
-            if (!e.edge) {
-                TakeVertex(e, at[k], f);
-            } else {
+            if (!e.edge)
+                TakeVertex(e.p, at[k], f);
+            else
                 (slot[k] == 0 ? e.fc : e.fd) = f;
-                e.best = std::max(e.best, f);
-            }
+            e.best = std::max(e.best, f);
         }
     };
     // The edges' first two inner points.
     for (size_t k = 0; k < extremes.size(); ++k) {
         Extreme& e = extremes[k];
         if (!e.edge) continue;
-        e.c = e.b - kGolden * (e.b - e.a);
-        e.d = e.a + kGolden * (e.b - e.a);
+        e.c = e.p.b - kGolden * (e.p.b - e.p.a);
+        e.d = e.p.a + kGolden * (e.p.b - e.p.a);
         for (const auto& [point, s] : {std::pair{e.c, 0}, std::pair{e.d, 1}}) {
             at.push_back(point);
             who.push_back(k);
@@ -446,7 +409,7 @@ void RefineExtremes(std::vector<Extreme>& extremes, std::span<const double> taps
             if (e.done) continue;
             if (!e.edge) {
                 double u = 0.0;
-                if (step >= kParabolaSteps || !ParabolaVertex(e, u)) {
+                if (step >= kParabolaSteps || !ParabolaVertex(e.p, kParabolaGain, u)) {
                     e.done = true;
                     continue;
                 }
@@ -459,17 +422,17 @@ void RefineExtremes(std::vector<Extreme>& extremes, std::span<const double> taps
                     continue;
                 }
                 if (e.fc > e.fd) { // the peak lies in [a, d]
-                    e.b = e.d;
+                    e.p.b = e.d;
                     e.d = e.c;
                     e.fd = e.fc;
-                    e.c = e.b - kGolden * (e.b - e.a);
+                    e.c = e.p.b - kGolden * (e.p.b - e.p.a);
                     at.push_back(e.c);
                     slot.push_back(0);
                 } else { // in [c, b]
-                    e.a = e.c;
+                    e.p.a = e.c;
                     e.c = e.d;
                     e.fc = e.fd;
-                    e.d = e.a + kGolden * (e.b - e.a);
+                    e.d = e.p.a + kGolden * (e.p.b - e.p.a);
                     at.push_back(e.d);
                     slot.push_back(1);
                 }

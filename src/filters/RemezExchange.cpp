@@ -1,5 +1,7 @@
 #include "filters/RemezExchange.h"
 
+#include "filters/ParabolaPeak.h"
+
 #include <Eigen/Dense>
 
 #include <algorithm>
@@ -234,12 +236,16 @@ bool Level(const RemezProblem& problem, const std::vector<double>& v, bool even,
 // The grid finds each extreme of the error only to within a grid step, where the true peak
 // may lie a percent or two above the level (the narrower the transition, the more). So the
 // converged reference is moved off the grid, each point to its extreme between its grid
-// neighbours (golden-section steps on the interpolant, inside its band), and levelled again,
-// twice: the design then is the minimax one of the bands themselves, not of their grid.
+// neighbours, and levelled again, twice: the design then is the minimax one of the bands
+// themselves, not of their grid. A point that peaks between its neighbours is followed by
+// parabolas (ParabolaPeak.h); one whose neighbour is as large (at a band's edge, or beside an
+// extreme the grid split) by golden-section steps inside its band.
 void Polish(const RemezProblem& problem, const Grid& g, const std::vector<int>& idx, bool even,
             Interpolant& p, double& level) {
     constexpr int kPasses = 2;
     constexpr int kSteps = 10;
+    constexpr int kParabolaSteps = 6;
+    constexpr double kParabolaGain = 1e-13;
     constexpr double kGolden = 0.6180339887498949;
     const size_t n = idx.size();
     std::vector<double> v(n), low(n), high(n);
@@ -260,33 +266,46 @@ void Polish(const RemezProblem& problem, const Grid& g, const std::vector<int>& 
         const double c = even ? std::cos(0.5 * std::numbers::pi * t) : 1.0;
         return w * (d - c * q.At(std::cos(std::numbers::pi * t)));
     };
+    // The extreme of s * error in [a, b] by golden-section steps, or an end where that is larger.
+    const auto golden = [&](double s, double a, double b) {
+        double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
+        double fc = s * error(p, c), fd = s * error(p, d);
+        for (int step = 0; step < kSteps; ++step) {
+            if (fc > fd) {
+                b = d;
+                d = c;
+                fd = fc;
+                c = b - kGolden * (b - a);
+                fc = s * error(p, c);
+            } else {
+                a = c;
+                c = d;
+                fc = fd;
+                d = a + kGolden * (b - a);
+                fd = s * error(p, d);
+            }
+        }
+        return std::pair{fc > fd ? c : d, std::max(fc, fd)};
+    };
     for (int pass = 0; pass < kPasses; ++pass) {
         std::vector<double> next = v;
         for (size_t k = 0; k < n; ++k) {
             if (!(high[k] > low[k])) continue;
             const double s = error(p, v[k]) >= 0.0 ? 1.0 : -1.0;
-            double a = low[k], b = high[k];
-            double c = b - kGolden * (b - a), d = a + kGolden * (b - a);
-            double fc = s * error(p, c), fd = s * error(p, d);
-            for (int step = 0; step < kSteps; ++step) {
-                if (fc > fd) {
-                    b = d;
-                    d = c;
-                    fd = fc;
-                    c = b - kGolden * (b - a);
-                    fc = s * error(p, c);
-                } else {
-                    a = c;
-                    c = d;
-                    fc = fd;
-                    d = a + kGolden * (b - a);
-                    fd = s * error(p, d);
-                }
+            PeakBracket b{low[k], v[k], high[k], s * error(p, low[k]), s * error(p, v[k]),
+                          s * error(p, high[k])};
+            if (b.a < b.m && b.m < b.b && b.fm > b.fa && b.fm > b.fb) {
+                double u = 0.0;
+                for (int step = 0; step < kParabolaSteps && ParabolaVertex(b, kParabolaGain, u);
+                     ++step)
+                    TakeVertex(b, u, s * error(p, u));
+                next[k] = b.m;
+                continue;
             }
             // The band edges are extremes of their own; keep whichever end point is larger.
-            double at = fc > fd ? c : d, best = std::max(fc, fd);
-            for (const double t : {low[k], high[k], v[k]}) {
-                const double f = s * error(p, t);
+            auto [at, best] = golden(s, low[k], high[k]);
+            for (const auto& [t, f] : {std::pair{b.a, b.fa}, std::pair{b.b, b.fb},
+                                       std::pair{b.m, b.fm}}) {
                 if (f > best) {
                     best = f;
                     at = t;
