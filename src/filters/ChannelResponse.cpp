@@ -13,11 +13,13 @@ constexpr double kFloorPfir = 1e-300;
 
 // The ratio of sines that a CIC stage contributes, with its nulls floored: values just below
 // 0.001 and every negative lobe are turned positive, and anything under 0.0001 (a null, or the
-// tiny values the negation made) becomes 0.0001. Five stages: the fifth power.
+// tiny values the negation made) becomes 0.0001. Five stages: the fifth power, by three
+// multiplications (within a few units of the last place of pow, at a fraction of its cost).
 double CicStages(double q) {
     if (q < 0.001) q = -q;
     if (q == 0.0 || q < 0.0001) q = 0.0001;
-    return std::pow(q, 5.0);
+    const double q2 = q * q;
+    return q2 * q2 * q;
 }
 
 // Band m of the folded view covers the input angles (i + P m) pi / (2 P R), i = 0 .. P - 1, on a
