@@ -29,11 +29,15 @@ double CicStages(double q) {
 // per band and b_i = i pi / (2 P R) per point, by the angle-sum formula; below a quarter turn
 // all four terms are positive, so it costs no accuracy. The floor is that of CicStages, the
 // fifth power three multiplications (pow alone would cost more than all the rest).
+} // namespace
+
 struct FoldedTables {
     std::vector<double> sinX, cosX; // of pi i / (2P)
     std::vector<double> sinB, cosB; // of pi i / (2 P R)
     int32_t r = 1;
 };
+
+namespace {
 
 FoldedTables MakeFoldedTables(int32_t r, int points) {
     FoldedTables t;
@@ -55,7 +59,9 @@ FoldedTables MakeFoldedTables(int32_t r, int points) {
     return t;
 }
 
-void FoldedBand(const FoldedTables& t, int m, double* out) {
+// Band m's CIC gains at its points i = 0 .. P - 1, point 0 included (0 / 0 at DC: not a
+// number).
+void FoldedBandPoints(const FoldedTables& t, int m, double* out) {
     const double a = kPi * m / (2.0 * t.r);
     const double sinA = std::sin(a);
     const double cosA = std::cos(a);
@@ -64,8 +70,7 @@ void FoldedBand(const FoldedTables& t, int m, double* out) {
     const double* sinB = t.sinB.data();
     const double* cosB = t.cosB.data();
     const double sign = quarter < 2 ? 1.0 : -1.0;
-    // Over all points without a branch, so that the loop vectorises; point 0 is then
-    // overwritten with point 1.
+    // Over all points without a branch, so that the loop vectorises.
     const size_t points = t.sinX.size();
     for (size_t i = 0; i < points; ++i) {
         double q = sign * num[i] / (sinA * cosB[i] + cosA * sinB[i]);
@@ -74,6 +79,11 @@ void FoldedBand(const FoldedTables& t, int m, double* out) {
         const double q2 = q * q;
         out[i] = q2 * q2 * q;
     }
+}
+
+// The plots' band: point 0 is drawn as point 1.
+void FoldedBand(const FoldedTables& t, int m, double* out) {
+    FoldedBandPoints(t, m, out);
     out[0] = out[1];
 }
 
@@ -351,6 +361,16 @@ FoldedCicResponse CicFoldedResponse(int32_t r) {
 
 FoldedCicCurves CicFoldedResponse(int32_t r, int points) {
     return FoldedInto<FoldedCicCurves>(r, ValidPoints(points));
+}
+
+CicBandGrid::CicBandGrid(int32_t r, int points)
+    : r_(std::max(r, 1)), points_(std::max(points, 1)),
+      tables_(std::make_shared<const FoldedTables>(MakeFoldedTables(r_, points_))) {}
+
+void CicBandGrid::Band(int m, std::vector<double>& out) const {
+    out.resize(static_cast<size_t>(points_));
+    FoldedBandPoints(*tables_, m, out.data());
+    out[0] = CicResponseAt(r_, m);
 }
 
 } // namespace gc

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -118,5 +119,22 @@ struct FoldedCicCurves {
     double reference = 0.0;
 };
 FoldedCicCurves CicFoldedResponse(int32_t r, int points);
+
+// The CIC's gain as CicResponseAt gives it (to a few units of the last place) on an even grid
+// of `points` steps per PFIR band: band m holds the fractions m + i / points, i = 0 .. points -
+// 1. The sines are tabled once, so that a band costs no sine per point.
+struct FoldedTables;
+class CicBandGrid {
+  public:
+    CicBandGrid(int32_t r, int points);
+    int32_t r() const { return r_; }
+    int points() const { return points_; }
+    void Band(int m, std::vector<double>& out) const;
+
+  private:
+    int32_t r_;
+    int points_;
+    std::shared_ptr<const FoldedTables> tables_;
+};
 
 } // namespace gc

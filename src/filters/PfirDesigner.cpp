@@ -15,6 +15,7 @@
 #include <complex>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <numbers>
 
 namespace gc {
@@ -1165,6 +1166,12 @@ double PeakChannelGain(std::span<const double> taps, int32_t cicDec,
         if (m > perBand) m = 2 * perBand - m;
         return pfir[static_cast<size_t>(m)];
     };
+    // The CIC on the grid from tables, one PFIR band at a time; a thread keeps the last
+    // channel's (the planner measures each design's stopband and its aliases in turn).
+    thread_local std::unique_ptr<CicBandGrid> cicGrid;
+    if (!cicGrid || cicGrid->r() != r || cicGrid->points() != perBand)
+        cicGrid = std::make_unique<CicBandGrid>(r, static_cast<int>(perBand));
+    std::vector<double> cic;
     double best = -HUGE_VAL;
     struct Found {
         Extreme e;
@@ -1177,9 +1184,14 @@ double PeakChannelGain(std::span<const double> taps, int32_t cicDec,
         const auto last = static_cast<int64_t>(std::ceil(p.b / step)) - 1;
         const std::vector<double> ends = ChannelGains(taps, r, std::vector<double>{p.a, p.b});
         std::vector<double> v{p.a}, g{ends[0]};
+        // Every grid point of the piece lies inside one band: band m from j = m * perBand on.
+        const int64_t m = first <= last ? first / perBand : 0;
+        if (first <= last) cicGrid->Band(static_cast<int>(m), cic);
         for (int64_t j = first; j <= last; ++j) {
             v.push_back(static_cast<double>(j) * step);
-            g.push_back(CicResponseAt(r, v.back()) * pfirAt(j));
+            const int64_t i = j - m * perBand;
+            const double c = i < perBand ? cic[static_cast<size_t>(i)] : CicResponseAt(r, v.back());
+            g.push_back(c * pfirAt(j));
         }
         if (p.b > p.a) {
             v.push_back(p.b);
