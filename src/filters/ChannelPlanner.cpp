@@ -70,6 +70,7 @@ ChannelPlan PlanOneSplit(const DdcSettings& base, int channel, const PlanSplit& 
     goal.StopbandAttenuationDb = req.StopbandAttenuationDb;
     goal.cicCompensation = req.cicCompensation;
     goal.quickRefusal = true;
+    goal.stopped = req.stopped;
     plan.problem = CheckDesignGoal(s, channel, goal);
     if (!plan.problem.empty()) return plan;
     plan.design = DesignPfir(s, channel, goal);
@@ -295,8 +296,9 @@ PlanList PlanChannel(const DdcSettings& settings, int moduleType, int channel,
     // The designs are independent of each other: they share the cores.
     std::vector<ChannelPlan> designed(unique.size());
     std::atomic<size_t> next{0};
+    const auto stopped = [&req] { return req.stopped && req.stopped(); };
     const auto work = [&] {
-        for (size_t k = next++; k < unique.size(); k = next++)
+        for (size_t k = next++; k < unique.size() && !stopped(); k = next++)
             designed[k] = PlanOneSplit(settings, channel, splits[unique[k]], req);
     };
     const size_t workers =
@@ -307,6 +309,10 @@ PlanList PlanChannel(const DdcSettings& settings, int moduleType, int channel,
     work();
     for (std::thread& h : helpers)
         h.join();
+    if (stopped()) {
+        list.error = "the plan list was cancelled";
+        return list;
+    }
     for (size_t i = 0; i < splits.size(); ++i) {
         ChannelPlan plan = designed[design[i]];
         plan.split = splits[i];

@@ -12,6 +12,7 @@
 #include "settings/DdcSettings.h"
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -27,6 +28,9 @@ struct PlanRequirement {
     double StopbandAttenuationDb = 80.0;
     int32_t mode = -1; // one input mode, or -1 for every mode the module offers
     bool cicCompensation = true;
+    // Asked between and inside the designs; once it answers true the list ends with an error
+    // and no plans. For a worker whose result nobody waits for any more.
+    std::function<bool()> stopped = nullptr;
 };
 
 // A split of the total decimation that the main window and "Записать" accept.

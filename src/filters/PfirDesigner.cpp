@@ -549,6 +549,9 @@ bool Meets(const PfirDesignFigures& f, const PfirDesignGoal& goal) {
            f.stopbandAttenuationDb >= goal.StopbandAttenuationDb + kMeetMarginDb;
 }
 
+// Thrown from a design step once the goal's `stopped` answers true; DesignPfir catches it.
+struct DesignStopped {};
+
 // The design at one length, quantised and measured.
 struct Candidate {
     bool designed = false; // the exchange gave taps
@@ -753,6 +756,10 @@ class Designer {
     // Shares within this fraction of each other count as the same.
     static constexpr double kSameShare = 0.01;
 
+    void StopIfAsked() const {
+        if (goal_.stopped && goal_.stopped()) throw DesignStopped{};
+    }
+
     DesignBands Narrowed(int k) const {
         DesignBands b = bands_;
         b.stop = bands_.pass + (bands_.stop - bands_.pass) / std::ldexp(1.0, k);
@@ -778,6 +785,7 @@ class Designer {
     // (TapChoice), kept when they measure better than c's own; true when c then meets.
     bool ChooseTaps(Candidate& c) const {
         if (!c.designed || c.tapsChosen) return c.meets;
+        StopIfAsked();
         c.tapsChosen = true;
         const int n = static_cast<int>(c.ideal.size());
         const TapChoiceGrid grid = BandGrid(kChoicePointsPerTap * n, bands_);
@@ -838,6 +846,7 @@ class Designer {
     void Reweigh(Candidate& c, int length, bool fine) const {
         using R = Candidate::Reweighted;
         if (c.reweighted >= (fine ? R::Fine : R::GaveUp)) return;
+        StopIfAsked();
         const MinimaxDesign d =
             fine ? RunReweighted(length, c.bands, kFinePointsPerCoefficient, HUGE_VAL)
                  : RunReweighted(length, c.bands, kCoarsePointsPerCoefficient, kHopelessShare);
@@ -859,6 +868,7 @@ class Designer {
     // better of the two kept. A design at its optimum whose rounding misses is left to the
     // choice of its taps: another design of the same bands would be the same filter.
     Candidate Try(int length, const DesignBands& bands) const {
+        StopIfAsked();
         // The reference of the length designed last starts this one: the search moves between
         // nearby lengths, whose extremes lie close together.
         const std::vector<double> h = RunEquiripple(length, bands, &reference_);
@@ -994,6 +1004,70 @@ int ShortestLength(Designer& designer, const std::vector<int>& lengths) {
     return 0;
 }
 
+// The design of a requirement CheckDesignGoal accepts.
+PfirDesignResult DesignChecked(const DdcSettings& settings, int channel,
+                               const PfirDesignGoal& goal) {
+    PfirDesignResult result;
+    const auto ch = static_cast<size_t>(channel);
+    const std::vector<int> lengths =
+        DesignableLengths(settings.ModeOfInput, settings.CicDec[ch], settings.FirDec[ch]);
+    Designer designer(settings, channel, goal);
+
+    int chosen = goal.taps;
+    const char* where = "";
+    if (chosen == 0) {
+        chosen = ShortestLength(designer, lengths);
+        if (chosen == 0) {
+            chosen = lengths.back();
+            where = ", the longest the channel runs,";
+        }
+    }
+
+    const bool refused = chosen != goal.taps && *where != '\0';
+    const Candidate& c = refused && goal.quickRefusal && designer.Hopeless(chosen)
+                             ? designer.At(chosen, false)
+                             : designer.Final(chosen, chosen == goal.taps);
+    result.length = chosen;
+    if (!c.designed) {
+        result.status = PfirDesignStatus::Failed;
+        result.message =
+            "the equiripple design gave no usable filter of " + std::to_string(chosen) + " taps";
+        return result;
+    }
+    result.taps = c.taps;
+    result.idealTaps = c.ideal;
+    result.figures = c.figures;
+    result.idealFigures = c.idealFigures;
+
+    // What the channel makes of the file: the same setup as after loading it.
+    ChannelFilter probe;
+    std::copy(c.taps.begin(), c.taps.end(), probe.FileTaps.begin());
+    probe.FileTapCount = static_cast<uint16_t>(chosen);
+    SetupPfir(probe, chosen, settings.ModeOfInput, settings.CicDec[ch], settings.FirDec[ch],
+              PfirShiftControls{});
+    result.symmetric = probe.summary.symmetric != 0;
+    result.colour = probe.colour;
+    bool unchanged = probe.summary.usedLength == chosen && probe.colour != FitColour::Red;
+    for (int i = 0; i < chosen && unchanged; ++i)
+        unchanged = probe.PfirTaps[static_cast<size_t>(i)] == c.taps[static_cast<size_t>(i)];
+    if (!unchanged) {
+        result.status = PfirDesignStatus::Failed;
+        result.message =
+            "the channel would not run the " + std::to_string(chosen) + " designed taps unchanged";
+        return result;
+    }
+
+    if (!c.meets) {
+        result.status = PfirDesignStatus::Missed;
+        result.message = MissMessage(c, chosen, where, goal);
+        return result;
+    }
+    result.status = PfirDesignStatus::Met;
+    result.message.clear();
+    return result;
+}
+
+
 } // namespace
 
 std::vector<int> DesignableLengths(int32_t mode, int32_t cicDec, int32_t firDec) {
@@ -1053,64 +1127,15 @@ PfirDesignResult DesignPfir(const DdcSettings& settings, int channel, const Pfir
     PfirDesignResult result;
     result.message = CheckDesignGoal(settings, channel, goal);
     if (!result.message.empty()) return result;
-    const auto ch = static_cast<size_t>(channel);
-    const std::vector<int> lengths =
-        DesignableLengths(settings.ModeOfInput, settings.CicDec[ch], settings.FirDec[ch]);
-    Designer designer(settings, channel, goal);
-
-    int chosen = goal.taps;
-    const char* where = "";
-    if (chosen == 0) {
-        chosen = ShortestLength(designer, lengths);
-        if (chosen == 0) {
-            chosen = lengths.back();
-            where = ", the longest the channel runs,";
-        }
-    }
-
-    const bool refused = chosen != goal.taps && *where != '\0';
-    const Candidate& c = refused && goal.quickRefusal && designer.Hopeless(chosen)
-                             ? designer.At(chosen, false)
-                             : designer.Final(chosen, chosen == goal.taps);
-    result.length = chosen;
-    if (!c.designed) {
-        result.status = PfirDesignStatus::Failed;
-        result.message =
-            "the equiripple design gave no usable filter of " + std::to_string(chosen) + " taps";
+    try {
+        return DesignChecked(settings, channel, goal);
+    } catch (const DesignStopped&) {
+        result.status = PfirDesignStatus::Cancelled;
+        result.message = "the design was cancelled";
         return result;
     }
-    result.taps = c.taps;
-    result.idealTaps = c.ideal;
-    result.figures = c.figures;
-    result.idealFigures = c.idealFigures;
-
-    // What the channel makes of the file: the same setup as after loading it.
-    ChannelFilter probe;
-    std::copy(c.taps.begin(), c.taps.end(), probe.FileTaps.begin());
-    probe.FileTapCount = static_cast<uint16_t>(chosen);
-    SetupPfir(probe, chosen, settings.ModeOfInput, settings.CicDec[ch], settings.FirDec[ch],
-              PfirShiftControls{});
-    result.symmetric = probe.summary.symmetric != 0;
-    result.colour = probe.colour;
-    bool unchanged = probe.summary.usedLength == chosen && probe.colour != FitColour::Red;
-    for (int i = 0; i < chosen && unchanged; ++i)
-        unchanged = probe.PfirTaps[static_cast<size_t>(i)] == c.taps[static_cast<size_t>(i)];
-    if (!unchanged) {
-        result.status = PfirDesignStatus::Failed;
-        result.message =
-            "the channel would not run the " + std::to_string(chosen) + " designed taps unchanged";
-        return result;
-    }
-
-    if (!c.meets) {
-        result.status = PfirDesignStatus::Missed;
-        result.message = MissMessage(c, chosen, where, goal);
-        return result;
-    }
-    result.status = PfirDesignStatus::Met;
-    result.message.clear();
-    return result;
 }
+
 
 int WriteDesignedTaps(const PfirDesignResult& result, const std::filesystem::path& path) {
     if (!result.ok() || result.taps.empty()) return -1;

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -40,6 +41,9 @@ struct PfirDesignGoal {
     // the finer designs that would only polish the figures of a refusal. For callers that
     // design many channels to compare them (the channel planner).
     bool quickRefusal = false;
+    // Asked before each design step of the search; once it answers true the design ends as
+    // Cancelled, without taps. For a worker whose result nobody waits for any more.
+    std::function<bool()> stopped = nullptr;
 };
 
 // Grid density of the figures: at least this many points per tap over 0 .. SystemClock /
@@ -59,6 +63,7 @@ enum class PfirDesignStatus {
     Missed,  // designed, but no runnable length (or not the given one) meets it
     BadGoal, // the requirement or the channel's settings allow no design
     Failed,  // the equiripple design gave no usable filter at any length tried
+    Cancelled, // `stopped` answered true before the design was done
 };
 
 struct PfirDesignResult {

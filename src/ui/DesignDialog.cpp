@@ -261,8 +261,10 @@ void DesignDialog::Calculate() {
     pendingDesign_ = now;
     RunInWorker<PfirDesignResult>(
         Pending::Design,
-        [settings = ws_.settings, channel = now.channel, goal] {
-            return DesignPfir(settings, channel, goal);
+        [settings = ws_.settings, channel = now.channel, goal](std::function<bool()> stopped) {
+            PfirDesignGoal asked = goal;
+            asked.stopped = std::move(stopped);
+            return DesignPfir(settings, channel, asked);
         },
         [this, now, goal](PfirDesignResult designed) {
             goal_ = goal;

@@ -12,8 +12,9 @@
 // A design or a plan list can take seconds, so both are worked out off the window's thread on
 // a copy of the settings: the dialog shows a busy bar and "Отмена" meanwhile and stays usable.
 // Only the last request counts: a newer one, "Отмена" or Escape drops an older one's result,
-// which is never shown. The core has no way to stop a design halfway, so a dropped request that
-// has already started runs to its end in the background; one still queued never starts.
+// which is never shown. A dropped request that has already started is told to stop: the
+// designer and the planner ask between their steps and end early; one still queued never
+// starts.
 //
 // The dialog grows, and its preview with it. With the plans up it stays short enough for a
 // laptop screen: the plan table and the plan's preview share a splitter.
@@ -27,6 +28,9 @@
 
 #include <QDialog>
 #include <QString>
+
+#include <atomic>
+#include <memory>
 
 #include <optional>
 
@@ -79,6 +83,8 @@ class DesignDialog : public QDialog {
     // "Отмена" (or Escape while busy): the request in work is dropped; what the dialog showed
     // before it stays.
     void CancelWork();
+    // Tells the request in work, if any, that nobody waits for it.
+    void StopWork();
 
     const PfirDesignResult& Result() const { return result_; }
     DesignPlot* Plot() const { return plot_; }
@@ -142,6 +148,7 @@ class DesignDialog : public QDialog {
     const ChannelPlan* HighlightedPlan() const;
     // Runs `work` (a function of copies only: it never sees the Workspace) in the worker; when
     // it ends and is still the last request, the dialog turns idle and `done` takes its result.
+    // `work` takes the request's stop question, to hand to the designer or the planner.
     template <class Result, class Work, class Done>
     void RunInWorker(Pending kind, Work work, Done done);
     void ShowBusy(Pending kind);
@@ -193,6 +200,8 @@ class DesignDialog : public QDialog {
     PlannedFor pendingPlans_;   // what the plans in work are for
     quint64 asked_ = 0;         // the number of the last request; an older result is dropped
     QFutureWatcherBase* inWork_ = nullptr; // the watcher of the last request while it runs
+    // Set when the last request is dropped; its work asks it between its steps.
+    std::shared_ptr<std::atomic<bool>> stopWork_;
     QProgressBar* busyBar_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
 };

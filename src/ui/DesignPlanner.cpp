@@ -185,8 +185,10 @@ void DesignDialog::FindPlans() {
     pendingPlans_ = now;
     RunInWorker<PlanList>(
         Pending::Plans,
-        [settings = ws_.settings, now, req] {
-            return PlanChannel(settings, now.module, now.channel, req);
+        [settings = ws_.settings, now, req](std::function<bool()> stopped) {
+            PlanRequirement asked = req;
+            asked.stopped = std::move(stopped);
+            return PlanChannel(settings, now.module, now.channel, asked);
         },
         [this, now, req](PlanList planned) {
             plans_ = std::move(planned);

@@ -34,9 +34,14 @@ QLayout* DesignDialog::BuildBusyRow() {
     return busyRow;
 }
 
+void DesignDialog::StopWork() {
+    if (inWork_ != nullptr) inWork_->cancel();
+    if (stopWork_) stopWork_->store(true);
+}
+
 void DesignDialog::CancelWork() {
     if (!Busy()) return;
-    if (inWork_ != nullptr) inWork_->cancel();
+    StopWork();
     inWork_ = nullptr;
     ++asked_; // whatever comes now is older than this
     ShowBusy(Pending::None);

@@ -8,15 +8,18 @@
 #include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <functional>
 #include <utility>
 
 namespace gc::ui {
 
 template <class Result, class Work, class Done>
 void DesignDialog::RunInWorker(Pending kind, Work work, Done done) {
-    // A queued older request never starts; a running one ends unseen.
-    if (inWork_ != nullptr) inWork_->cancel();
+    // A queued older request never starts; a running one stops at its next step, unseen.
+    StopWork();
     const quint64 request = ++asked_;
+    stopWork_ = std::make_shared<std::atomic<bool>>(false);
+    const std::function<bool()> stopped = [flag = stopWork_] { return flag->load(); };
     auto* watcher = new QFutureWatcher<Result>(this);
     inWork_ = watcher;
     connect(watcher, &QFutureWatcherBase::finished, this,
@@ -27,7 +30,8 @@ void DesignDialog::RunInWorker(Pending kind, Work work, Done done) {
                 ShowBusy(Pending::None);
                 done(watcher->future().takeResult());
             });
-    watcher->setFuture(QtConcurrent::run(std::move(work)));
+    watcher->setFuture(QtConcurrent::run(
+        [work = std::move(work), stopped] { return work(stopped); }));
     ShowBusy(kind);
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <tuple>
@@ -248,6 +249,27 @@ TEST(ChannelPlannerTest, ABandOnlySplitIqMeets) {
     gc::PlanRequirement full = req;
     full.mode = gc::ModeFullRate;
     EXPECT_FALSE(gc::PlanChannel(s, 0, 0, full).anyMeets());
+}
+
+// A stop asked while the designs run ends the list with an error and no plans, long before
+// the designs would have ended.
+TEST(ChannelPlannerTest, AStopAskedHalfwayEndsTheListWithNoPlans) {
+    gc::DdcSettings s;
+    s.SystemClock = 100000000;
+    gc::PlanRequirement req = Requirement(12.5e6, 4.5e6, 6.25e6);
+    std::atomic<int> asked{0};
+    req.stopped = [&asked] { return ++asked < 0; }; // only counts
+    const gc::PlanList whole = gc::PlanChannel(s, 0, 0, req);
+    ASSERT_TRUE(whole.error.empty());
+    ASSERT_FALSE(whole.plans.empty());
+    const int askedByAll = asked.load();
+
+    asked = 0;
+    req.stopped = [&asked] { return ++asked >= 3; };
+    const gc::PlanList stopped = gc::PlanChannel(s, 0, 0, req);
+    EXPECT_FALSE(stopped.error.empty());
+    EXPECT_TRUE(stopped.plans.empty());
+    EXPECT_LT(asked.load(), askedByAll / 2);
 }
 
 TEST(ChannelPlannerTest, ARateNoSplitReaches) {

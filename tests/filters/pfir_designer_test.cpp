@@ -504,6 +504,26 @@ TEST(PfirDesigner, GoalsThatAllowNoDesign) {
     EXPECT_EQ(gc::DesignPfir(broken, 0, {2e6, 4e6}).status, PfirDesignStatus::BadGoal);
 }
 
+// A worker whose result nobody waits for any more asks the designer to stop: the search ends
+// at the step that hears it, with no taps, however far it still had to go.
+TEST(PfirDesigner, AStopAskedHalfwayEndsTheSearch) {
+    const gc::DdcSettings s = SettingsFor({gc::ModeSplitIQ, 16, 1}, 0); // 31 .. 512 taps
+    for (const int stopAt : {1, 2, 5}) {
+        SCOPED_TRACE(stopAt);
+        gc::PfirDesignGoal goal;
+        goal.PassbandHz = 1.0e6;
+        goal.StopbandHz = 1.04e6; // some 500 taps: many steps
+        goal.StopbandAttenuationDb = 70;
+        int asked = 0;
+        goal.stopped = [&asked, stopAt] { return ++asked >= stopAt; };
+        const gc::PfirDesignResult r = gc::DesignPfir(s, 0, goal);
+        EXPECT_EQ(r.status, PfirDesignStatus::Cancelled);
+        EXPECT_TRUE(r.taps.empty());
+        EXPECT_FALSE(r.message.empty());
+        EXPECT_EQ(asked, stopAt); // nothing more was designed once it answered true
+    }
+}
+
 TEST(PfirDesigner, ResponsesOfADesignForTheDialog) {
     const gc::DdcSettings s = SettingsFor({gc::ModeFullRate, 4, 2}, 1);
     const gc::PfirDesignResult r = gc::DesignPfir(s, 1, {1.0e6, 2.5e6});
