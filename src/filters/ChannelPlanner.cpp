@@ -285,21 +285,32 @@ PlanList PlanChannel(const DdcSettings& settings, int moduleType, int channel,
     std::map<std::pair<std::pair<int32_t, int32_t>, std::vector<int>>, size_t> designOf;
     std::vector<size_t> design(splits.size()); // index into `unique` for each split
     std::vector<size_t> unique;                // the splits that are designed
+    std::vector<int> longest;                  // the longest length of each of them
     for (size_t i = 0; i < splits.size(); ++i) {
         const PlanSplit& s = splits[i];
         auto key = std::make_pair(std::make_pair(s.cicDec, s.firDec),
                                   DesignableLengths(s.mode, s.cicDec, s.firDec));
+        const int last = key.second.empty() ? 0 : key.second.back();
         const auto [at, added] = designOf.emplace(std::move(key), unique.size());
-        if (added) unique.push_back(i);
+        if (added) {
+            unique.push_back(i);
+            longest.push_back(last);
+        }
         design[i] = at->second;
     }
-    // The designs are independent of each other: they share the cores.
+    // The designs are independent of each other: they share the cores, the longest filters
+    // (the slowest designs) first, so that no core is left with a long one at the end.
+    std::vector<size_t> order(unique.size());
+    for (size_t k = 0; k < order.size(); ++k)
+        order[k] = k;
+    std::stable_sort(order.begin(), order.end(),
+                     [&longest](size_t a, size_t b) { return longest[a] > longest[b]; });
     std::vector<ChannelPlan> designed(unique.size());
     std::atomic<size_t> next{0};
     const auto stopped = [&req] { return req.stopped && req.stopped(); };
     const auto work = [&] {
-        for (size_t k = next++; k < unique.size() && !stopped(); k = next++)
-            designed[k] = PlanOneSplit(settings, channel, splits[unique[k]], req);
+        for (size_t n = next++; n < order.size() && !stopped(); n = next++)
+            designed[order[n]] = PlanOneSplit(settings, channel, splits[unique[order[n]]], req);
     };
     const size_t workers =
         std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), unique.size());
