@@ -17,12 +17,17 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -61,6 +66,35 @@ bool AsksForText(int argc, char** argv) {
     return false;
 }
 
+// Runs `then` once `window` has painted itself for the first time, after the whole window's paint
+// (the window paints before its children, so `then` waits for the event loop's next turn).
+class AfterFirstPaint final : public QObject {
+  public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
+void RunAfterFirstPaint(QWidget& window, std::function<void()> then) {
+    new AfterFirstPaint(window, std::move(then)); // the window owns it until it has run
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -78,7 +112,6 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gc5016cfg")));
     parser.process(app);
     const QCommandLineOption& workdir = options.workdir;
     const QCommandLineOption& module = options.module;
@@ -121,6 +154,11 @@ int main(int argc, char** argv) {
     gc::ui::InstallControlDescriptions();
     gc::app::StartupProbe::InstallIfAsked(app, gc::ui::CoreText(gc::kMainPlotCaption));
     gc::ui::Configurator windows(ws, dialogs);
+    // Looking the icon up reads the icon theme's indexes, which the first sight of the window
+    // need not wait for.
+    RunAfterFirstPaint(windows.gform(), [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gc5016cfg")));
+    });
     windows.gform().show();
     return QApplication::exec();
 }
