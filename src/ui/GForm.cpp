@@ -333,10 +333,10 @@ void TGForm::ApplyModule() {
 }
 
 void TGForm::FormShow() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // No busy cursor: the first show event runs this before the window reaches the screen, so no
+    // window is there to show one over, and loading the cursor theme would only hold it back.
     const StartUpResult r = RunStartUp(ws_);
     ApplyModule();
-    QApplication::restoreOverrideCursor();
     // The error windows of the coefficient files come once the main window stands on the
     // screen, one after the other in channel order.
     QTimer::singleShot(
