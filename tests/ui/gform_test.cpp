@@ -124,10 +124,34 @@ TEST_F(GFormTest, StartUpWithoutFoldersReportsEachChannelAndSavesNothing) {
     EXPECT_EQ(dialogs_.modal.size(), 1); // every failing file in one window
     EXPECT_FALSE(ws_.settings.DebugMode);
     EXPECT_EQ(form().width(), 870);
-    EXPECT_FALSE(Control<QPushButton>(QStringLiteral("Write *.prg"))->isVisible());
+    // No debug column on the screen: outside debug mode it is not even made.
+    const auto* prg = Named<QPushButton>(&form(), QStringLiteral("Write *.prg"));
+    EXPECT_TRUE(prg == nullptr || !prg->isVisible());
     EXPECT_FALSE(Control<QPushButton>(QStringLiteral("АЦП: 2"))->isVisible());
     form().close();
     EXPECT_FALSE(fs::exists(dir_ / "CONFIGS"));
+}
+
+// The debug column of a debug start stands beside the plot, and its fields take part in the
+// window's commits: a value typed into one without Enter goes in with the next commit elsewhere.
+TEST_F(GFormTest, DebugColumnFieldsCommitWithTheWindow) {
+    base_.FullDebug = kDebugCode;
+    base_.NumTapsFilter = 24;
+    WriteStdLab();
+    Start();
+    ASSERT_TRUE(ws_.settings.DebugMode);
+    auto* prg = Control<QPushButton>(QStringLiteral("Write *.prg"));
+    const QWidget* plot = Control(QStringLiteral("АЧХ канала"));
+    ASSERT_TRUE(prg != nullptr && plot != nullptr);
+    EXPECT_GE(prg->mapTo(&form(), QPoint()).x(), plot->mapTo(&form(), QPoint()).x() + plot->width());
+    EXPECT_EQ(Text(QStringLiteral("N")), QStringLiteral("24"));
+
+    Control<QLineEdit>(QStringLiteral("N"))->setText(QStringLiteral("16"));
+    Control<QLineEdit>(QStringLiteral("sck_div"))->setText(QStringLiteral("3"));
+    Type(QStringLiteral("NCO: Фаза"), QStringLiteral("0.5"));
+    EXPECT_EQ(ws_.settings.NumTapsFilter, 16);
+    EXPECT_EQ(ws_.settings.sck_div, 3);
+    EXPECT_EQ(ws_.settings.PhaseNCO[0], 0.5f);
 }
 
 TEST_F(GFormTest, MissingCoefficientFilesComeInOneWindowThatClosesWithOk) {
