@@ -45,7 +45,9 @@ QLineEdit* MakeReadout(QWidget* parent, const QString& name) {
 QLabel* AttachBuddy(QComboBox* list, const QString& name, bool visible) {
     auto* label = new QLabel(name, list->parentWidget());
     label->setBuddy(list);
-    label->setVisible(visible);
+    // A child shows with its parent unless hidden; showing one before it is laid out would only
+    // size it by itself.
+    if (!visible) label->hide();
     SetName(list, name);
     // The accessibility bridge picks an item by toggling it in the list's closed popup; take
     // that as the engineer's choice, as a click in the open popup would be.
