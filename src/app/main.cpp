@@ -27,7 +27,12 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <thread>
 #include <utility>
+
+#ifdef GC_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 
@@ -95,6 +100,28 @@ void RunAfterFirstPaint(QWidget& window, std::function<void()> then) {
     new AfterFirstPaint(window, std::move(then)); // the window owns it until it has run
 }
 
+// The first text the window measures makes fontconfig read its configuration and font caches,
+// the largest single piece of the start-up; a thread does it meanwhile, while the application
+// connects to the display, and the window finds it done. Qt's own call then has nothing to do.
+class FontconfigLoad {
+  public:
+    FontconfigLoad() {
+#ifdef GC_HAVE_FONTCONFIG
+        thread_ = std::thread([] { FcInit(); });
+#endif
+    }
+    ~FontconfigLoad() { Wait(); }
+    FontconfigLoad(const FontconfigLoad&) = delete;
+    FontconfigLoad& operator=(const FontconfigLoad&) = delete;
+    // Before the first text is measured: one configuration, not two made side by side.
+    void Wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::thread thread_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +138,7 @@ int main(int argc, char** argv) {
         parser.process(textOnly);
     }
 
+    FontconfigLoad fonts;
     QApplication app(argc, argv);
     parser.process(app);
     const QCommandLineOption& workdir = options.workdir;
@@ -153,6 +181,7 @@ int main(int argc, char** argv) {
     gc::ui::InstallWindowRoles();
     gc::ui::InstallControlDescriptions();
     gc::app::StartupProbe::InstallIfAsked(app, gc::ui::CoreText(gc::kMainPlotCaption));
+    fonts.Wait();
     gc::ui::Configurator windows(ws, dialogs);
     // Looking the icon up reads the icon theme's indexes, which the first sight of the window
     // need not wait for.
