@@ -20,10 +20,12 @@
 #include "workspace/Workspace.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -513,6 +515,24 @@ TEST_F(GFormTest, EveryControlCarriesItsAccessibleName) {
         EXPECT_NE(list, nullptr) << n.toStdString();
         EXPECT_EQ(ListNamed(&form(), n), list) << n.toStdString();
     }
+}
+
+// The accessibility bridge picks a list's item by toggling it in the list's closed popup: that is
+// the engineer's choice, as a click in the open popup would be. The bridge reaches the popup first
+// and toggles in a later request.
+TEST_F(GFormTest, AnItemToggledInAClosedListsPopupIsChosen) {
+    WriteStdLab();
+    Start();
+    QComboBox* mode = ListNamed(&form(), QStringLiteral("Режим"));
+    ASSERT_NE(mode, nullptr);
+    ASSERT_EQ(mode->currentIndex(), ModeFullRate);
+    QAbstractItemView* popup = mode->view();
+    QCoreApplication::processEvents();
+    popup->selectionModel()->select(mode->model()->index(ModeSplitIQ, 0),
+                                    QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(mode->currentIndex(), ModeSplitIQ);
+    EXPECT_EQ(ws_.settings.ModeOfInput, ModeSplitIQ);
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(GFormTest, InfoWindowOpensFromHelp) {
