@@ -110,7 +110,9 @@ class FontconfigLoad {
         thread_ = std::thread([] { FcInit(); });
 #endif
     }
-    ~FontconfigLoad() { Wait(); }
+    ~FontconfigLoad() {
+        Wait();
+    }
     FontconfigLoad(const FontconfigLoad&) = delete;
     FontconfigLoad& operator=(const FontconfigLoad&) = delete;
     // Before the first text is measured: one configuration, not two made side by side.

@@ -139,7 +139,7 @@ class TGForm : public QWidget {
     PfirPanel* pfir_ = nullptr;
     OutputPanel* output_ = nullptr;
     MainPlotPanel* plot_ = nullptr;
-    DebugPanel* debug_ = nullptr; // made when debug mode first shows it
+    DebugPanel* debug_ = nullptr;  // made when debug mode first shows it
     StatusLine* status_ = nullptr; // what the last action did, or what the window waits for
     QBoxLayout* body_ = nullptr;   // the columns' row
 };

@@ -145,7 +145,8 @@ TEST_F(GFormTest, DebugColumnFieldsCommitWithTheWindow) {
     auto* prg = Control<QPushButton>(QStringLiteral("Write *.prg"));
     const QWidget* plot = Control(QStringLiteral("АЧХ канала"));
     ASSERT_TRUE(prg != nullptr && plot != nullptr);
-    EXPECT_GE(prg->mapTo(&form(), QPoint()).x(), plot->mapTo(&form(), QPoint()).x() + plot->width());
+    EXPECT_GE(prg->mapTo(&form(), QPoint()).x(),
+              plot->mapTo(&form(), QPoint()).x() + plot->width());
     EXPECT_EQ(Text(QStringLiteral("N")), QStringLiteral("24"));
 
     Control<QLineEdit>(QStringLiteral("N"))->setText(QStringLiteral("16"));
