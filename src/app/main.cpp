@@ -17,12 +17,22 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 #include <QTranslator>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <thread>
+#include <utility>
+
+#ifdef GC_HAVE_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#endif
 
 namespace {
 
@@ -61,6 +71,59 @@ bool AsksForText(int argc, char** argv) {
     return false;
 }
 
+// Runs `then` once `window` has painted itself for the first time, after the whole window's paint
+// (the window paints before its children, so `then` waits for the event loop's next turn).
+class AfterFirstPaint final : public QObject {
+  public:
+    AfterFirstPaint(QWidget& window, std::function<void()> then)
+        : QObject(&window), then_(std::move(then)) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                then_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+  private:
+    std::function<void()> then_;
+};
+
+void RunAfterFirstPaint(QWidget& window, std::function<void()> then) {
+    new AfterFirstPaint(window, std::move(then)); // the window owns it until it has run
+}
+
+// The first text the window measures makes fontconfig read its configuration and font caches,
+// the largest single piece of the start-up; a thread does it meanwhile, while the application
+// connects to the display, and the window finds it done. Qt's own call then has nothing to do.
+class FontconfigLoad {
+  public:
+    FontconfigLoad() {
+#ifdef GC_HAVE_FONTCONFIG
+        thread_ = std::thread([] { FcInit(); });
+#endif
+    }
+    ~FontconfigLoad() {
+        Wait();
+    }
+    FontconfigLoad(const FontconfigLoad&) = delete;
+    FontconfigLoad& operator=(const FontconfigLoad&) = delete;
+    // Before the first text is measured: one configuration, not two made side by side.
+    void Wait() {
+        if (thread_.joinable()) thread_.join();
+    }
+
+  private:
+    std::thread thread_;
+};
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -77,8 +140,8 @@ int main(int argc, char** argv) {
         parser.process(textOnly);
     }
 
+    FontconfigLoad fonts;
     QApplication app(argc, argv);
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gc5016cfg")));
     parser.process(app);
     const QCommandLineOption& workdir = options.workdir;
     const QCommandLineOption& module = options.module;
@@ -120,7 +183,13 @@ int main(int argc, char** argv) {
     gc::ui::InstallWindowRoles();
     gc::ui::InstallControlDescriptions();
     gc::app::StartupProbe::InstallIfAsked(app, gc::ui::CoreText(gc::kMainPlotCaption));
+    fonts.Wait();
     gc::ui::Configurator windows(ws, dialogs);
+    // Looking the icon up reads the icon theme's indexes, which the first sight of the window
+    // need not wait for.
+    RunAfterFirstPaint(windows.gform(), [] {
+        QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("gc5016cfg")));
+    });
     windows.gform().show();
     return QApplication::exec();
 }

@@ -118,6 +118,7 @@ EditRunner::EditRunner(Workspace& ws, Dialogs& dialogs, QWidget* window, Showing
 }
 
 void EditRunner::CollectCommitFields() {
+    commitFields_.clear();
     for (CommitEdit* field : window_->findChildren<CommitEdit*>())
         if (field->Key() < EditKey::ChirpSum) commitFields_.push_back(field);
     std::sort(commitFields_.begin(), commitFields_.end(),

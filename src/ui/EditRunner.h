@@ -37,6 +37,7 @@ class EditRunner : public QObject {
     EditRunner(Workspace& ws, Dialogs& dialogs, QWidget* window, Showing showing);
 
     // The fields a commit reads: every field of the window bound to a setting, in key order.
+    // Run again when the window gains fields.
     void CollectCommitFields();
     // The undo and redo buttons, at the end of `row`.
     void AddUndoButtons(QLayout* row);

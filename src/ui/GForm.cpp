@@ -17,6 +17,7 @@
 #include "ui/OutputPanel.h"
 #include "ui/PfirPanel.h"
 #include "ui/StatusLine.h"
+#include "ui/Tooltips.h"
 #include "workspace/ControlActions.h"
 #include "workspace/PlanActions.h"
 #include "workspace/Workspace.h"
@@ -39,6 +40,7 @@ namespace {
 
 constexpr int kDebugWidth = 1046;
 constexpr int kNormalWidth = 870;
+constexpr int kDebugColumnPlace = 2; // in the body row: after the two columns, before the stretch
 
 QString Text(const std::string& s) {
     return QString::fromStdString(s);
@@ -73,7 +75,6 @@ TGForm::TGForm(Workspace& ws, Dialogs& dialogs) : QWidget(nullptr), ws_(ws), dia
     outer->setSizeConstraint(QLayout::SetNoConstraint);
     resize(kDebugWidth, sizeHint().height());
     setMinimumSize(size());
-    debugActions_ = new DebugActions(ws_, dialogs_, *edits_, debug_, *status_, this);
     ConnectPanels();
 }
 
@@ -105,7 +106,8 @@ QLayout* TGForm::BuildTopRow() {
 }
 
 // Two columns of about equal height, so the window fits a laptop screen: the settings down the
-// left, the PFIR and the channel's response down the right; the debug column beside.
+// left, the PFIR and the channel's response down the right; the debug column beside, once debug
+// mode first shows it.
 QLayout* TGForm::BuildBody() {
     clockMode_ = new ClockModePanel(this);
     channels_ = new ChannelsPanel(this);
@@ -121,8 +123,6 @@ QLayout* TGForm::BuildBody() {
         },
         dialogs_, plotBox);
     (new QVBoxLayout(plotBox))->addWidget(plot_);
-    debug_ = new DebugPanel(this);
-    debug_->setFixedWidth(kDebugWidth - kNormalWidth);
 
     auto* left = new QVBoxLayout;
     for (QWidget* panel :
@@ -133,30 +133,44 @@ QLayout* TGForm::BuildBody() {
     right->addWidget(pfir_);
     right->addWidget(plotBox);
     right->addStretch(1);
-    auto* body = new QHBoxLayout;
-    body->addLayout(left);
-    body->addLayout(right);
-    body->addWidget(debug_, 0, Qt::AlignTop);
-    body->addStretch(1);
-    return body;
+    body_ = new QHBoxLayout;
+    body_->addLayout(left);
+    body_->addLayout(right);
+    body_->addStretch(1);
+    return body_;
+}
+
+// The debug column and its actions, made when debug mode first shows them (a session outside
+// debug mode never does) and kept from then on.
+void TGForm::BuildDebugColumn() {
+    debug_ = new DebugPanel(this);
+    debug_->setFixedWidth(kDebugWidth - kNormalWidth);
+    body_->insertWidget(kDebugColumnPlace, debug_, 0, Qt::AlignTop);
+    debugActions_ = new DebugActions(ws_, dialogs_, *edits_, debug_, *status_, this);
+    connect(debug_, &MainPanel::FieldEntered, this, &TGForm::FieldEntered);
+    ConnectDebugColumn();
+    edits_->CollectCommitFields();
+    // The window's controls were described when it was shown; the column's join them.
+    if (isVisible()) DescribeControls(debug_);
+}
+
+void TGForm::RunValue(EditKey key, int value) {
+    Edit e;
+    e.key = key;
+    e.value = value;
+    RunEdit(e);
 }
 
 void TGForm::ConnectPanels() {
-    const auto run = [this](EditKey key, int value) {
-        Edit e;
-        e.key = key;
-        e.value = value;
-        RunEdit(e);
-    };
-    for (MainPanel* panel : std::initializer_list<MainPanel*>{clockMode_, channels_, nco_, cic_,
-                                                              pfir_, output_, debug_})
+    const auto run = [this](EditKey key, int value) { RunValue(key, value); };
+    for (MainPanel* panel :
+         std::initializer_list<MainPanel*>{clockMode_, channels_, nco_, cic_, pfir_, output_})
         connect(panel, &MainPanel::FieldEntered, this, &TGForm::FieldEntered);
     connect(clockMode_, &ClockModePanel::ModeChosen, this, [run](int m) {
         if (m >= 0) run(EditKey::Mode, m);
     });
     ConnectChannels(run);
     ConnectFilters(run);
-    ConnectDebugColumn(run);
     // A double click on a gain, rate or file readout opens the PFIR window.
     for (MainPanel* panel : std::initializer_list<MainPanel*>{cic_, pfir_, output_})
         connect(panel, &MainPanel::PfirWindowAsked, this, &TGForm::PfirWindowAsked);
@@ -199,14 +213,14 @@ void TGForm::ConnectFilters(const std::function<void(EditKey, int)>& run) {
     connect(pfir_, &PfirPanel::FileAsked, this, &TGForm::ChooseFile);
 }
 
-void TGForm::ConnectDebugColumn(const std::function<void(EditKey, int)>& run) {
-    connect(debug_, &DebugPanel::KindChosen, this, [run](int index) {
-        if (index >= 0) run(EditKey::IndexFilter, index);
+void TGForm::ConnectDebugColumn() {
+    connect(debug_, &DebugPanel::KindChosen, this, [this](int index) {
+        if (index >= 0) RunValue(EditKey::IndexFilter, index);
     });
     connect(debug_, &DebugPanel::ObkatkaClicked, this,
-            [run](bool on) { run(EditKey::Obkatka, on ? 1 : 0); });
+            [this](bool on) { RunValue(EditKey::Obkatka, on ? 1 : 0); });
     connect(debug_, &DebugPanel::ChirpToggled, this,
-            [run](bool on) { run(EditKey::Chirp, on ? 1 : 0); });
+            [this](bool on) { RunValue(EditKey::Chirp, on ? 1 : 0); });
     connect(debug_, &DebugPanel::ActionClicked, this,
             [this](DebugAction a) { edits_->RunChain([this, a] { debugActions_->Run(a); }); });
     connect(debug_, &DebugPanel::WindowAsked, this, &TGForm::DebugWindowAsked);
@@ -274,7 +288,8 @@ void TGForm::RefreshMainWindow() {
     const DdcSettings& s = ws_.settings;
     refreshing_ = true;
     ApplyDebugVisibility();
-    pfir_->EnableManualShift(debug_->ChirpChecked());
+    // The chirp option lives in the debug column; without the column it is off.
+    pfir_->EnableManualShift(debug_ != nullptr && debug_->ChirpChecked());
     configReadout_->setText(Text(s.SettingsFileName));
     // The computing first: CIC gain, total decimation, output rate, overall gain, registers.
     const RefreshFigures figures = RefreshChannelFigures(ws_, ws_.Channel());
@@ -286,7 +301,7 @@ void TGForm::RefreshMainWindow() {
     cic_->Show(view);
     pfir_->Show(view);
     output_->Show(view);
-    debug_->Show(view);
+    if (debug_ != nullptr) debug_->Show(view);
     Q_EMIT Refreshed();
     refreshing_ = false;
     ShowShiftError(figures.shiftRefused);
@@ -311,7 +326,8 @@ void TGForm::ApplyDebugVisibility() {
     const bool debug = ws_.settings.DebugMode;
     for (MainPanel* panel : std::initializer_list<MainPanel*>{channels_, pfir_})
         panel->ShowDebug(debug);
-    if (debug_->isVisibleTo(this) != debug) debug_->setVisible(debug);
+    if (debug && debug_ == nullptr) BuildDebugColumn();
+    if (debug_ != nullptr && debug_->isVisibleTo(this) != debug) debug_->setVisible(debug);
     const int width = debug ? kDebugWidth : kNormalWidth;
     if (minimumWidth() != width) {
         setMinimumWidth(width);
@@ -333,10 +349,10 @@ void TGForm::ApplyModule() {
 }
 
 void TGForm::FormShow() {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // No busy cursor: the first show event runs this before the window reaches the screen, so no
+    // window is there to show one over, and loading the cursor theme would only hold it back.
     const StartUpResult r = RunStartUp(ws_);
     ApplyModule();
-    QApplication::restoreOverrideCursor();
     // The error windows of the coefficient files come once the main window stands on the
     // screen, one after the other in channel order.
     QTimer::singleShot(

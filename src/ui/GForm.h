@@ -20,6 +20,7 @@
 #include <functional>
 #include <string>
 
+class QBoxLayout;
 class QLayout;
 class QLineEdit;
 class QUndoStack;
@@ -106,7 +107,10 @@ class TGForm : public QWidget {
     void ConnectPanels();
     void ConnectChannels(const std::function<void(EditKey, int)>& run);
     void ConnectFilters(const std::function<void(EditKey, int)>& run);
-    void ConnectDebugColumn(const std::function<void(EditKey, int)>& run);
+    void ConnectDebugColumn();
+    void BuildDebugColumn();
+    // Runs the edit of `key` to `value`, as a list, a check box or an option does.
+    void RunValue(EditKey key, int value);
     void FieldEntered(EditKey key);
     // Shows what an applied edit or a restored snapshot left.
     void ShowOutcome(const EditOutcome& outcome);
@@ -125,7 +129,7 @@ class TGForm : public QWidget {
     bool refreshing_ = false;
     QString manualShiftText_; // the manual shift field's text as last entered
     EditRunner* edits_ = nullptr;
-    DebugActions* debugActions_ = nullptr;
+    DebugActions* debugActions_ = nullptr; // with the debug column
 
     QLineEdit* configReadout_ = nullptr;
     ClockModePanel* clockMode_ = nullptr;
@@ -135,8 +139,9 @@ class TGForm : public QWidget {
     PfirPanel* pfir_ = nullptr;
     OutputPanel* output_ = nullptr;
     MainPlotPanel* plot_ = nullptr;
-    DebugPanel* debug_ = nullptr;
+    DebugPanel* debug_ = nullptr;  // made when debug mode first shows it
     StatusLine* status_ = nullptr; // what the last action did, or what the window waits for
+    QBoxLayout* body_ = nullptr;   // the columns' row
 };
 
 } // namespace gc::ui

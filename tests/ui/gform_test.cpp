@@ -20,10 +20,12 @@
 #include "workspace/Workspace.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -124,10 +126,35 @@ TEST_F(GFormTest, StartUpWithoutFoldersReportsEachChannelAndSavesNothing) {
     EXPECT_EQ(dialogs_.modal.size(), 1); // every failing file in one window
     EXPECT_FALSE(ws_.settings.DebugMode);
     EXPECT_EQ(form().width(), 870);
-    EXPECT_FALSE(Control<QPushButton>(QStringLiteral("Write *.prg"))->isVisible());
+    // No debug column on the screen: outside debug mode it is not even made.
+    const auto* prg = Named<QPushButton>(&form(), QStringLiteral("Write *.prg"));
+    EXPECT_TRUE(prg == nullptr || !prg->isVisible());
     EXPECT_FALSE(Control<QPushButton>(QStringLiteral("АЦП: 2"))->isVisible());
     form().close();
     EXPECT_FALSE(fs::exists(dir_ / "CONFIGS"));
+}
+
+// The debug column of a debug start stands beside the plot, and its fields take part in the
+// window's commits: a value typed into one without Enter goes in with the next commit elsewhere.
+TEST_F(GFormTest, DebugColumnFieldsCommitWithTheWindow) {
+    base_.FullDebug = kDebugCode;
+    base_.NumTapsFilter = 24;
+    WriteStdLab();
+    Start();
+    ASSERT_TRUE(ws_.settings.DebugMode);
+    auto* prg = Control<QPushButton>(QStringLiteral("Write *.prg"));
+    const QWidget* plot = Control(QStringLiteral("АЧХ канала"));
+    ASSERT_TRUE(prg != nullptr && plot != nullptr);
+    EXPECT_GE(prg->mapTo(&form(), QPoint()).x(),
+              plot->mapTo(&form(), QPoint()).x() + plot->width());
+    EXPECT_EQ(Text(QStringLiteral("N")), QStringLiteral("24"));
+
+    Control<QLineEdit>(QStringLiteral("N"))->setText(QStringLiteral("16"));
+    Control<QLineEdit>(QStringLiteral("sck_div"))->setText(QStringLiteral("3"));
+    Type(QStringLiteral("NCO: Фаза"), QStringLiteral("0.5"));
+    EXPECT_EQ(ws_.settings.NumTapsFilter, 16);
+    EXPECT_EQ(ws_.settings.sck_div, 3);
+    EXPECT_EQ(ws_.settings.PhaseNCO[0], 0.5f);
 }
 
 TEST_F(GFormTest, MissingCoefficientFilesComeInOneWindowThatClosesWithOk) {
@@ -489,6 +516,24 @@ TEST_F(GFormTest, EveryControlCarriesItsAccessibleName) {
         EXPECT_NE(list, nullptr) << n.toStdString();
         EXPECT_EQ(ListNamed(&form(), n), list) << n.toStdString();
     }
+}
+
+// The accessibility bridge picks a list's item by toggling it in the list's closed popup: that is
+// the engineer's choice, as a click in the open popup would be. The bridge reaches the popup first
+// and toggles in a later request.
+TEST_F(GFormTest, AnItemToggledInAClosedListsPopupIsChosen) {
+    WriteStdLab();
+    Start();
+    QComboBox* mode = ListNamed(&form(), QStringLiteral("Режим"));
+    ASSERT_NE(mode, nullptr);
+    ASSERT_EQ(mode->currentIndex(), ModeFullRate);
+    QAbstractItemView* popup = mode->view();
+    QCoreApplication::processEvents();
+    popup->selectionModel()->select(mode->model()->index(ModeSplitIQ, 0),
+                                    QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(mode->currentIndex(), ModeSplitIQ);
+    EXPECT_EQ(ws_.settings.ModeOfInput, ModeSplitIQ);
+    EXPECT_FALSE(popup->isVisible());
 }
 
 TEST_F(GFormTest, InfoWindowOpensFromHelp) {
