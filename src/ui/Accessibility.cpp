@@ -3,12 +3,10 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QChildEvent>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QRegularExpression>
 #include <QVariant>
 #include <QWindow>
@@ -44,53 +42,6 @@ QLineEdit* MakeReadout(QWidget* parent, const QString& name) {
     return panel;
 }
 
-namespace {
-
-// The accessibility bridge picks an item by toggling it in the list's closed popup; take that as
-// the engineer's choice, as a click in the open popup would be.
-void FollowPopupSelection(QComboBox* list) {
-    QAbstractItemView* view = list->view();
-    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, list,
-                     [list, view](const QItemSelection& selected) {
-                         if (view->isVisible() || selected.indexes().isEmpty()) return;
-                         const int row = selected.indexes().front().row();
-                         if (row != list->currentIndex()) list->setCurrentIndex(row);
-                     });
-}
-
-// A list makes its popup when something first needs it (the bridge reaching the list's items,
-// or the popup opened), and making one for every list at start costs more than the list itself.
-// The list follows the popup once it is made: the popup is the first widget the list gets, and
-// the bridge's next request (the toggle) comes only after the one that made it is answered.
-class PopupWatch final : public QObject {
-  public:
-    explicit PopupWatch(QComboBox* list) : QObject(list), list_(list) {
-        list->installEventFilter(this);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == list_ && event->type() == QEvent::ChildAdded &&
-            static_cast<QChildEvent*>(event)->child()->isWidgetType()) {
-            list_->removeEventFilter(this);
-            // The popup is still being made: follow it once it stands.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    FollowPopupSelection(list_);
-                    deleteLater();
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-
-  private:
-    QComboBox* list_;
-};
-
-} // namespace
-
 QLabel* AttachBuddy(QComboBox* list, const QString& name, bool visible) {
     auto* label = new QLabel(name, list->parentWidget());
     label->setBuddy(list);
@@ -98,10 +49,15 @@ QLabel* AttachBuddy(QComboBox* list, const QString& name, bool visible) {
     // size it by itself.
     if (!visible) label->hide();
     SetName(list, name);
-    if (list->findChild<QAbstractItemView*>() != nullptr)
-        FollowPopupSelection(list); // its popup is made already
-    else
-        new PopupWatch(list);
+    // The accessibility bridge picks an item by toggling it in the list's closed popup; take
+    // that as the engineer's choice, as a click in the open popup would be.
+    QAbstractItemView* view = list->view();
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, list,
+                     [list, view](const QItemSelection& selected) {
+                         if (view->isVisible() || selected.indexes().isEmpty()) return;
+                         const int row = selected.indexes().front().row();
+                         if (row != list->currentIndex()) list->setCurrentIndex(row);
+                     });
     return label;
 }
 
