@@ -1,5 +1,6 @@
 // The whole "Записать" path, from a loaded model to the settings and program files on disk,
 // beside writing the same bytes with one write call per file.
+#include "DemoCopy.h"
 #include "chipfiles/ProgramFile.h"
 #include "settings/SettingsFile.h"
 #include "workspace/ConfigurationActions.h"
@@ -19,15 +20,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct DemoCopy {
-    fs::path dir;
-    DemoCopy() {
-        char tmpl[] = "/tmp/gc_save_bench_XXXXXX";
-        dir = mkdtemp(tmpl);
-        fs::copy(GC_DEMO_DIR, dir, fs::copy_options::recursive);
-    }
-    ~DemoCopy() { fs::remove_all(dir); }
-};
+using gc::bench::DemoCopy;
 
 std::string Slurp(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);

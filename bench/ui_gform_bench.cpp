@@ -2,6 +2,7 @@
 // Enter in the field, commit, refresh with the register computation, the PFIR setup, the
 // responses and the main plot painted into its pixmap and onto the area (offscreen). The demo
 // working folder's settings and filters, copied to a temporary folder so std.lab stays as it is.
+#include "DemoCopy.h"
 #include "UiBench.h"
 #include "ui/Configurator.h"
 #include "ui/GForm.h"
@@ -16,10 +17,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-namespace fs = std::filesystem;
 using namespace gc;
 using namespace gc::ui;
 
@@ -28,11 +25,9 @@ namespace {
 using bench::NoDialogs;
 
 void BM_CicDecimationEditChain(benchmark::State& state) {
-    char pattern[] = "/tmp/gc5016-bench-XXXXXX";
-    const fs::path dir = mkdtemp(pattern);
-    fs::copy(GC_DEMO_DIR, dir, fs::copy_options::recursive);
+    const bench::DemoCopy demo;
     Workspace ws;
-    ws.workDir = dir;
+    ws.workDir = demo.dir;
     NoDialogs dialogs;
     {
         Configurator windows(ws, dialogs);
@@ -51,7 +46,6 @@ void BM_CicDecimationEditChain(benchmark::State& state) {
         }
         form.hide(); // no shutdown save into the copy
     }
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_CicDecimationEditChain)->Unit(benchmark::kMillisecond);
 

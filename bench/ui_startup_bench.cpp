@@ -5,6 +5,7 @@
 //
 // In one process the font system is loaded once, by the first run: these figures are the
 // window's own work. bench/startup.sh measures the program's whole start beside an empty window.
+#include "DemoCopy.h"
 #include "UiBench.h"
 #include "settings/DdcSettings.h"
 #include "ui/Configurator.h"
@@ -15,7 +16,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -44,13 +44,11 @@ void SetFullDebug(const fs::path& lab, int code) {
 }
 
 void BM_MainWindowToFirstPaint(benchmark::State& state) {
-    char pattern[] = "/tmp/gc5016-bench-XXXXXX";
-    const fs::path dir = mkdtemp(pattern);
-    fs::copy(GC_DEMO_DIR, dir, fs::copy_options::recursive);
-    SetFullDebug(dir / "CONFIGS" / "std.lab", state.range(0) != 0 ? kDebugCode : 0);
+    const bench::DemoCopy demo;
+    SetFullDebug(demo.dir / "CONFIGS" / "std.lab", state.range(0) != 0 ? kDebugCode : 0);
     for (auto _ : state) {
         Workspace ws;
-        ws.workDir = dir;
+        ws.workDir = demo.dir;
         NoDialogs dialogs;
         Configurator windows(ws, dialogs);
         TGForm& form = windows.gform();
@@ -59,7 +57,6 @@ void BM_MainWindowToFirstPaint(benchmark::State& state) {
         benchmark::DoNotOptimize(picture.cacheKey());
         form.hide(); // no shutdown save into the copy
     }
-    fs::remove_all(dir);
 }
 BENCHMARK(BM_MainWindowToFirstPaint)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

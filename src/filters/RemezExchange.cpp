@@ -291,9 +291,10 @@ void Polish(const RemezProblem& problem, const Grid& g, const std::vector<int>& 
         std::vector<double> next = v;
         for (size_t k = 0; k < n; ++k) {
             if (!(high[k] > low[k])) continue;
-            const double s = error(p, v[k]) >= 0.0 ? 1.0 : -1.0;
-            PeakBracket b{low[k], v[k], high[k], s * error(p, low[k]), s * error(p, v[k]),
-                          s * error(p, high[k])};
+            const double at = error(p, v[k]);
+            const double s = at >= 0.0 ? 1.0 : -1.0;
+            PeakBracket b{
+                low[k], v[k], high[k], s * error(p, low[k]), s * at, s * error(p, high[k])};
             if (b.a < b.m && b.m < b.b && b.fm > b.fa && b.fm > b.fb) {
                 double u = 0.0;
                 for (int step = 0; step < kParabolaSteps && ParabolaVertex(b, kParabolaGain, u);
@@ -303,15 +304,15 @@ void Polish(const RemezProblem& problem, const Grid& g, const std::vector<int>& 
                 continue;
             }
             // The band edges are extremes of their own; keep whichever end point is larger.
-            auto [at, best] = golden(s, low[k], high[k]);
-            for (const auto& [t, f] : {std::pair{b.a, b.fa}, std::pair{b.b, b.fb},
-                                       std::pair{b.m, b.fm}}) {
+            auto [peak, best] = golden(s, low[k], high[k]);
+            for (const auto& [t, f] :
+                 {std::pair{b.a, b.fa}, std::pair{b.b, b.fb}, std::pair{b.m, b.fm}}) {
                 if (f > best) {
                     best = f;
-                    at = t;
+                    peak = t;
                 }
             }
-            next[k] = at;
+            next[k] = peak;
         }
         bool increasing = true;
         for (size_t k = 1; k < n && increasing; ++k)

@@ -223,16 +223,7 @@ TEST(CoreTexts, EveryCodeShowsItsRussianLinesAndAnEnglishOneWithItsValues) {
 class EnglishWindowsTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        fs::create_directory(dir_ / "CONFIGS");
-        fs::create_directory(dir_ / "FILTERS");
-        ASSERT_TRUE(WriteWholeFile(dir_ / "FILTERS" / "sym64.taps", SymmetricTapsText(64, 100, 1)));
-        DdcSettings s;
-        s.FullDebug = kDebugCode; // the debug column and its windows too
-        s.CicDec = s.CicM0Dec = {4, 4, 4, 4};
-        s.FirDec = {2, 2, 2, 2};
-        for (int c = 0; c < kChannels; ++c)
-            s.SetPfirFileName(c, "sym64.taps");
-        ASSERT_TRUE(WriteSettingsFile(s, 0, dir_ / "CONFIGS" / "std.lab"));
+        ASSERT_NO_FATAL_FAILURE(ui::test::WriteDebugWorkFolder(dir_));
         ws_.workDir = dir_;
     }
 

@@ -1,16 +1,18 @@
 #include "ui/support/UiTest.h"
 
+#include "settings/SettingsFile.h"
+#include "support/TestFiles.h"
 #include "ui/Configurator.h"
 #include "ui/PfirForm.h"
 #include "workspace/ConfigurationActions.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCoreApplication>
-#include <QPushButton>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,20 @@ QComboBox* FindList(QWidget* root, const QString& name) {
     QComboBox* list = ListNamed(root, name);
     if (list == nullptr) ADD_FAILURE() << "no list named " << name.toStdString();
     return list;
+}
+
+void WriteDebugWorkFolder(const std::filesystem::path& dir) {
+    std::filesystem::create_directory(dir / "CONFIGS");
+    std::filesystem::create_directory(dir / "FILTERS");
+    ASSERT_TRUE(gc::test::WriteWholeFile(dir / "FILTERS" / "sym64.taps",
+                                         gc::test::SymmetricTapsText(64, 100, 1)));
+    DdcSettings s;
+    s.FullDebug = kDebugCode;
+    s.CicDec = s.CicM0Dec = {4, 4, 4, 4};
+    s.FirDec = {2, 2, 2, 2};
+    for (int c = 0; c < kChannels; ++c)
+        s.SetPfirFileName(c, "sym64.taps");
+    ASSERT_TRUE(WriteSettingsFile(s, 0, dir / "CONFIGS" / "std.lab"));
 }
 
 QString ScriptedDialogs::Next() {

@@ -70,6 +70,11 @@ class ScriptedDialogs final : public Dialogs {
     QString Next();
 };
 
+// Fills `dir` as a working folder whose std.lab starts in debug mode (the debug column and its
+// windows too), every channel on FILTERS/sym64.taps (64 symmetric taps), CIC decimation 4 and
+// PFIR decimation 2: every window can then be opened and shows something.
+void WriteDebugWorkFolder(const std::filesystem::path& dir);
+
 // Opens the PFIR designer from its button in the PFIR window with its planner shown, saves the
 // configuration as `saveAs` and opens the comparison window on that program file; gives every
 // top-level window then shown.
